@@ -2,19 +2,54 @@
 
 #include "core/QeLogger.h"
 #include "engine/runtime/SceneObject.h"
+#include "match/GuideSeams.h"
 #include "match/presentation/DoorAnimationManager.h"
+#include "match/scenario/ScenarioLoader.h"
 #include "model/state/QePlayerInfo.h"
 #include "scenario/JobContext.h"
 #include "scenario/JobQueue.h"
 #include "scenario/MethodRegistry.h"
-#include "scenario/ScenarioLoader.h"
 #include "scenario/UITexturePool.h"
 
 namespace Scenario
 {
 
-ScenarioManager::ScenarioManager() = default;
-ScenarioManager::~ScenarioManager() = default;
+namespace
+{
+// The match asks the scene's scenario manager through this while one exists.
+class SceneScenario final : public IMatchScenario
+{
+public:
+    bool IsPlaying() const override
+    {
+        const ScenarioManager* scenario = ScenarioManager::Instance();
+        return scenario != nullptr && scenario->IsPlaying();
+    }
+    void Release() override
+    {
+        if (ScenarioManager* scenario = ScenarioManager::Instance())
+            scenario->Release();
+    }
+};
+
+int& LiveManagers()
+{
+    static int count = 0;
+    return count;
+}
+} // namespace
+
+ScenarioManager::ScenarioManager()
+{
+    if (LiveManagers()++ == 0)
+        MatchGuideSeams::InstallScenario(std::make_shared<SceneScenario>());
+}
+
+ScenarioManager::~ScenarioManager()
+{
+    if (--LiveManagers() == 0)
+        MatchGuideSeams::InstallScenario(nullptr);
+}
 
 std::unique_ptr<ScenarioManager> ScenarioManager::MakeBare()
 {

@@ -6,6 +6,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Waitable.h"
+#include "lobby/pass/IlvennePassStoryTexts.h"
 #include "lobby/pass/QeUIL_IlvennePassStoryPopup.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
@@ -20,11 +21,6 @@
 
 namespace
 {
-
-std::string Key(const char* prefix, int32_t episode, int32_t step)
-{
-    return std::string(prefix) + std::to_string(episode) + "/" + std::to_string(step);
-}
 
 std::string EpisodeScriptName(int32_t episode, int32_t step)
 {
@@ -104,23 +100,22 @@ std::string QeIlvenneStoryInfo::GetBodyText() const
 
 std::string QeIlvenneStoryManager::GetIlvenneStoryTitle(int32_t episode)
 {
-    return LocalizationDB::Dynamic("Ipass/Episode" + std::to_string(episode) + "/Title");
+    return IlvennePassStoryTexts::EpisodeTitle(episode);
 }
 
 std::string QeIlvenneStoryManager::GetIlvennePassScenarioTitle(int32_t episode, int32_t step)
 {
-    return LocalizationDB::Dynamic(Key("Ipass/Title/", episode, step));
+    return IlvennePassStoryTexts::ChapterTitle(episode, step);
 }
 
 std::string QeIlvenneStoryManager::GetIlvennePassBody(int32_t episode, int32_t step)
 {
-    return LocalizationDB::Dynamic(Key("Ipass/Desc/", episode, step));
+    return IlvennePassStoryTexts::ChapterBody(episode, step);
 }
 
 QeIlvenneStoryManager::IlvenneStory QeIlvenneStoryManager::GetIlvenneStory(int32_t episode, int32_t step)
 {
-    return {GetIlvenneStoryTitle(episode), GetIlvennePassScenarioTitle(episode, step),
-            GetIlvennePassBody(episode, step)};
+    return IlvennePassStoryTexts::Of(episode, step);
 }
 
 void QeIlvenneStoryManager::Init()

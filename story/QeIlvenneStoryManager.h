@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/pass/IlvennePassStoryTexts.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "story/host/QeStoryInfo.h"
 #include "story/host/QeStoryManager.h"
@@ -28,12 +29,7 @@ public:
     static constexpr double SCENE_CHANGE_INTERVAL_TIME = 0.5;
     static constexpr double kStartDelaySeconds = SCENE_CHANGE_INTERVAL_TIME;
 
-    struct IlvenneStory
-    {
-        std::string episodeTitle;
-        std::string scenarioTitle;
-        std::string body;
-    };
+    using IlvenneStory = IlvennePassStoryTexts::Chapter;
 
     // The base's reset, and the return to the lobby not yet started.
     void Init() override;
@@ -50,7 +46,8 @@ public:
 
     IIlvenneStoryManager::IlvenneStoryScriptInfo GetIlvenneStoryScriptInfo() const;
 
-    // The texts of the pass's stories: the episode's title, a chapter's title and its body.
+    // The texts of the pass's stories (IlvennePassStoryTexts): the episode's title, a chapter's
+    // title and its body.
     static std::string GetIlvenneStoryTitle(int32_t episode);
     static std::string GetIlvennePassScenarioTitle(int32_t episode, int32_t step);
     static std::string GetIlvennePassBody(int32_t episode, int32_t step);

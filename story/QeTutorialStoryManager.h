@@ -8,6 +8,11 @@
 // Plays the tutorial's stories: the prologue's, the guided match's before it starts and after
 // its win. The skip button is hidden and the text runs slower; at the end the lobby or the
 // field's music plays again and the caller's callback runs. Main thread only.
+// Fills the match's and the lobby's story seams (MatchGuideSeams::Stories, LobbyGuideSeams::Stories)
+// with the story managers. Runs by itself as the program starts; the story engine's set-up calls it
+// again, and a test calls it to put them back after a seam reset.
+void InstallStoryGuideSeams();
+
 class QeTutorialStoryManager final : public QeStoryManager<QeTutorialStoryManager>
 {
 public:

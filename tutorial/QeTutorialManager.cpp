@@ -18,6 +18,24 @@
 
 using T = E_TUTORIAL_CONDITION_TYPE;
 
+namespace
+{
+// The match asks the current tutorial through this while the manager exists.
+class ManagerGuide final : public IMatchGuide
+{
+public:
+    bool IsStepCurrent() const override { return QeTutorialManager::Instance().p_curTutorial() != nullptr; }
+    void HideStepOverlay() override
+    {
+        if (const auto& current = QeTutorialManager::Instance().p_curTutorial())
+        {
+            if (QeTutorialUI* overlay = current->p_tutorialUI())
+                overlay->Owner()->SetActive(false);
+        }
+    }
+};
+} // namespace
+
 QeTutorialData::QeTutorialData(int32_t key, std::string preName,
                                std::vector<TutorialConditionData> conditions)
     : _key(key), _preName(std::move(preName)), _conditionDataList(std::move(conditions))
@@ -163,6 +181,18 @@ void DestroyOverlay(QeTutorial& tutorial)
     }
 }
 } // namespace
+
+QeTutorialManager::QeTutorialManager()
+{
+    MatchGuideSeams::InstallGuide(std::make_shared<ManagerGuide>());
+}
+
+QeTutorialManager::~QeTutorialManager()
+{
+    MatchGuideSeams::InstallGuide(nullptr);
+    GuidedMatch::ClearRecord();
+    LobbyOpening::finished = false;
+}
 
 void QeTutorialManager::Initialize()
 {

@@ -4,6 +4,8 @@
 #include "data/tables/TutorialConditionData.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Ref.h"
+#include "lobby/GuideSeams.h"
+#include "match/GuideSeams.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +16,6 @@
 class QeTutorialCondition;
 class QeTutorialUI;
 
-VH_ENUM(QeE_TUTORIAL_CODE, int32_t, None = 0, Basic = 101, AT_First = 201, AT_Second = 202, Combat = 301)
 VH_ENUM(QeE_TUTORIAL_STATE, int32_t, Ready = 0, Running = 1, Success = 2, WaitingForReuse = 3)
 
 // One row of the tutorial table: its key, the template of its overlay and its conditions.
@@ -75,13 +76,14 @@ public:
     // Back-compat name of the registered tutorial, which the match HUD reads.
     using Tutorial = QeTutorial;
 
-    // A local scripted tutorial match (the prologue) runs.
-    static inline bool isTutorial = false;
+    // A local scripted tutorial match (the prologue) runs: the match's own flag, under this name.
+    static inline bool& isTutorial = GuidedMatch::isScripted;
     // Every finished start-up goes to the prologue tutorial.
     bool isTestTutorial = false;
-    // The lobby has finished opening: the lobby's tutorials wait for it. The lobby scene clears it
-    // when it wakes, the lobby screen's opening events set it.
-    bool p_finishLobbyLoad = false;
+    // The lobby has finished opening: the lobby's tutorials wait for it. The lobby's own flag,
+    // under this name: the lobby scene clears it when it wakes, the lobby screen's opening events
+    // set it.
+    static inline bool& p_finishLobbyLoad = LobbyOpening::finished;
     // The sign-in's opening popups of the first lobby visit were handled (set by the account state).
     bool p_finishLoginOpenEvent = false;
     void SetFinishLoginOpenEvent(bool finished) { p_finishLoginOpenEvent = finished; }
@@ -125,12 +127,14 @@ public:
     const std::shared_ptr<QeTutorial>& p_curTutorial() const { return _curTutorial; }
     bool p_isRunning() const { return _curTutorial && _curTutorial->p_state() != QeE_TUTORIAL_STATE::Ready; }
 
-    QeE_TUTORIAL_CODE p_TutorialCode() const { return _tutorialCode; }
-    void p_TutorialCode(QeE_TUTORIAL_CODE code) { _tutorialCode = code; }
+    // The match's record of its guided match (GuidedMatch), under these names; a manager made
+    // afresh finds it cleared.
+    QeE_TUTORIAL_CODE p_TutorialCode() const { return GuidedMatch::code; }
+    void p_TutorialCode(QeE_TUTORIAL_CODE code) { GuidedMatch::code = code; }
     // The match's tutorial state as the server keeps it (a resumed match restores it).
-    bool ingameTutorialClear = false;
-    int32_t p_TutorialStep() const { return _tutorialStep; }
-    void p_TutorialStep(int32_t step) { _tutorialStep = step; }
+    static inline bool& ingameTutorialClear = GuidedMatch::cleared;
+    int32_t p_TutorialStep() const { return GuidedMatch::step; }
+    void p_TutorialStep(int32_t step) { GuidedMatch::step = step; }
 
     // True while a current tutorial holds the back key.
     bool IsOnBackLock() const { return _curTutorial && _curTutorial->p_isLockOnBack(); }
@@ -150,17 +154,20 @@ public:
         isTutorial = false;
     }
 
+    // Gives the match's guided-match record and the lobby's opening flag back their defaults, as
+    // this manager kept them before they moved to their floors; puts the match's guide seam back.
+    ~QeTutorialManager() override;
+
 private:
     friend class QeSingleton<QeTutorialManager>;
-    QeTutorialManager() = default;
+    // Installs this manager as the match's guide seam.
+    QeTutorialManager();
 
     void ResetTutorial();
 
     std::vector<std::shared_ptr<QeTutorial>> _tutorialList;
     std::shared_ptr<QeTutorial> _curTutorial;
     std::function<void()> _endCallBack;
-    QeE_TUTORIAL_CODE _tutorialCode = QeE_TUTORIAL_CODE::None;
-    int32_t _tutorialStep = 0;
     bool _activeTutorial = false;
     long long _updateCount = 0;
 };

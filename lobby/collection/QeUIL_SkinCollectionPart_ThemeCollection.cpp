@@ -14,6 +14,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
+#include "lobby/GuideSeams.h"
 #include "lobby/characters/QeSkinCollectionManager.h"
 #include "lobby/collection/QeUIL_SkinCollection.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
@@ -24,7 +25,6 @@
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
 #include "resources/QeResourceManager.h"
-#include "story/QeCollectionStoryManager.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIG_ToolTipBox.h"
 #include "ui/screens/QeUIL_RewardPopup.h"
@@ -562,5 +562,5 @@ void QeUIL_SkinCollection_ThemeItem::OnReward(const CollectionReward& reward)
 void QeUIL_SkinCollection_ThemeItem::OnClick_Btn_Scenario()
 {
     if (_data)
-        QeCollectionStoryManager::PlayThemeStory(_data->collection);
+        LobbyGuideSeams::Stories().PlayThemeStory(_data->collection);
 }

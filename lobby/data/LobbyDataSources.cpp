@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"
 #include "engine/json/RecordRead.h"
+#include "lobby/GuideSeams.h"
 #include "lobby/characters/QeSkinCollectionManager.h"
 #include "lobby/decoration/QeFurnitureManager.h"
 #include "lobby/decoration/QeUIL_SDRoom.h"
@@ -16,7 +17,6 @@
 #include "ui/screens/QeUIManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "observer/QeBroadcastManager.h"
-#include "story/QeQuillmereManager.h"
 
 #include <memory>
 #include <utility>
@@ -76,11 +76,11 @@ class StoryHostSource final : public IStoryHost
 public:
     QeE_StoryType p_currentStoryType() const override
     {
-        return QeQuillmereManager::Instance().p_currentStoryType();
+        return LobbyGuideSeams::Stories().CurrentStoryType();
     }
     void p_currentStoryType(QeE_StoryType storyType) override
     {
-        QeQuillmereManager::Instance().p_currentStoryType(storyType);
+        LobbyGuideSeams::Stories().SetCurrentStoryType(storyType);
     }
 };
 

@@ -10,9 +10,9 @@
 #include "lobby/matchmaking/QeUIL_GameReadySetting.h"
 #include "lobby/matchmaking/QeUIL_GameReady_Booster.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "match/GuideSeams.h"
 #include "match/session/Ingame_Socket.h"
 #include "observer/QeBroadcastManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
@@ -774,7 +774,7 @@ void QeUIL_GameReady::CreateRoom(PlayMode playMode, bool useObserver)
     }
     option->SetUseObserver(useObserver);
     option->SetHost(true);
-    QeTutorialManager::isTutorial = false;
+    GuidedMatch::isScripted = false;
 
     auto createChecked = [option = *option](PlayMode mode, const char* socketName)
     {
@@ -895,7 +895,7 @@ MatchingSocket* QeUIL_GameReady::QueueSocket()
     MatchingSocket* socket = network.CreateMatchingSocket();
     if (socket == nullptr)
         return nullptr;
-    QeTutorialManager::isTutorial = false;
+    GuidedMatch::isScripted = false;
     return socket;
 }
 
@@ -952,7 +952,7 @@ void QeUIL_GameReady::JoinPrivateRoom(const std::string& roomKey, PlayMode playM
         QeLogger::LogError("[QeUIL_GameReady] JoinPrivateRoom : no battle option before sign-in");
         return;
     }
-    QeTutorialManager::isTutorial = false;
+    GuidedMatch::isScripted = false;
     IApiErrorPresenter::Current().ShowLoading(10);
     if (network.CreateSocket("Ingame_Socket_PrivateRoom") == nullptr)
     {

@@ -5,15 +5,15 @@
 
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
+#include "lobby/GuideSeams.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_GameReadyPart_SinglePlay.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/session/Ingame_Socket.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RestApi.h"
 #include "services/QeGameManager.h"
-#include "story/QeTutorialStoryManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_Door.h"
 #include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIManager.h"
@@ -96,7 +96,7 @@ void QeUIL_GameReady::StartGame_Tutorial()
         AskToStart("bt_mission_popup_main",
                    []
                    {
-                       QeTutorialManager::isTutorial = true;
+                       GuidedMatch::isScripted = true;
                        Ingame::InitScenario();
                        QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::PrologueTutorial);
                    });
@@ -139,16 +139,15 @@ void QeUIL_GameReady::OnConfirmStartAT(const std::string& key)
                        }
                        const auto play = [story = *story, request]
                        {
-                           QeTutorialStoryManager::Instance().StartStory(
-                               AdTutorialStoryInfo(story),
+                           LobbyGuideSeams::Stories().PlayGuideStory(
+                               story,
                                [request]
                                {
                                    if (QeUIG_FadeInOut* cover = QeUIManager::Instance().p_fadeInOut())
                                        cover->FadeOut(0.0f, kFadeSeconds, request);
                                    else
                                        request();
-                               },
-                               true, {});
+                               });
                        };
                        if (fade != nullptr)
                            fade->FadeIn(0.0f, kFadeSeconds, play);

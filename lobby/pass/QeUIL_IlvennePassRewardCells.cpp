@@ -11,11 +11,11 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "lobby/GuideSeams.h"
 #include "lobby/pass/PassFind.h"
 #include "lobby/pass/QeIlvennePassManager.h"
 #include "lobby/pass/QeUIL_IlvennePassVHPassPopup.h"
 #include "resources/IAtlas.h"
-#include "story/QeIlvenneStoryManager.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIL_RewardPopup.h"
@@ -93,8 +93,7 @@ void ShowReceivedReward(const Goods& goods)
 
 void StartChapter(int32_t episode, int32_t step)
 {
-    QeIlvenneStoryManager::Instance().StartStory(std::make_shared<QeIlvenneStoryInfo>(episode, step), nullptr,
-                                                 true, {});
+    LobbyGuideSeams::Stories().PlayPassStory(episode, step);
 }
 
 bool IsShown(const engine::Ref<engine::SceneObject>& object)

@@ -8,7 +8,8 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
-#include "story/QeIlvenneStoryManager.h"
+#include "lobby/GuideSeams.h"
+#include "lobby/pass/IlvennePassStoryTexts.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
@@ -74,7 +75,7 @@ void QeUIL_IlvennePassStoryItem::SetData(const std::any& data)
     if (engine::ui::UILabel* chapter = _chapterLabel.Get())
         chapter->SetText(LocalizationDB::StringFormat("ILVENNEPASS_STORY_COLLECTION_01", entry->chapter));
     if (engine::ui::UILabel* title = _titleLabel.Get())
-        title->SetText(QeIlvenneStoryManager::GetIlvennePassScenarioTitle(entry->episode, entry->step));
+        title->SetText(IlvennePassStoryTexts::ChapterTitle(entry->episode, entry->step));
     _bindEpisode = entry->episode;
     _bindStep = entry->step;
     _isOpen = entry->isOpen;
@@ -91,8 +92,7 @@ void QeUIL_IlvennePassStoryItem::OnClickItem()
     }
     if (_bindEpisode <= 0 || _bindStep <= 0)
         return;
-    QeIlvenneStoryManager::Instance().StartStory(
-        std::make_shared<QeIlvenneStoryInfo>(_bindEpisode, _bindStep), nullptr, true, {});
+    LobbyGuideSeams::Stories().PlayPassStory(_bindEpisode, _bindStep);
 }
 
 std::unique_ptr<engine::Component> QeUIL_IlvennePassStoryItem::Clone() const
@@ -137,7 +137,7 @@ void QeUIL_IlvennePassStoryArchivePopup::_SetData(const std::any& data)
     if (QeUIScrollView* view = _scrollView.Get())
         view->SetData(_infoList, true);
     if (engine::ui::UILabel* title = _titleLabel.Get())
-        title->SetText(QeIlvenneStoryManager::GetIlvenneStoryTitle(progress->episode));
+        title->SetText(IlvennePassStoryTexts::EpisodeTitle(progress->episode));
     if (engine::ui::UILabel* desc = _descLabel.Get())
         desc->SetText(
             LocalizationDB::Dynamic(engine::Format("GoodsDesc/TICKET/ILVENNE_PASS_{0}", progress->episode)));

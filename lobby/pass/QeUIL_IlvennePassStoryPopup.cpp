@@ -3,8 +3,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITable.h"
+#include "lobby/pass/IlvennePassStoryTexts.h"
 #include "lobby/pass/PassFind.h"
-#include "story/QeIlvenneStoryManager.h"
 
 void QeUIL_IlvennePassStoryPopup::_Awake()
 {
@@ -29,7 +29,7 @@ void QeUIL_IlvennePassStoryPopup::_SetData(const std::any& data)
         Close();
         return;
     }
-    const QeIlvenneStoryManager::IlvenneStory story = QeIlvenneStoryManager::GetIlvenneStory(episode, step);
+    const IlvennePassStoryTexts::Chapter story = IlvennePassStoryTexts::Of(episode, step);
     if (engine::ui::UILabel* label = _episodeTitleLabel.Get())
         label->SetText(story.episodeTitle);
     if (engine::ui::UILabel* label = _scenarioTitleLabel.Get())

@@ -11,8 +11,10 @@
 #include "data/tables/TutorialDB.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
+#include "lobby/GuideSeams.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/shell/LobbyStartSeams.h"
+#include "match/GuideSeams.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
@@ -28,7 +30,6 @@
 #include "services/QeGameManager.h"
 #include "services/SupportObject.h"
 #include "startup/linking/QeSocialManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -56,7 +57,7 @@ void ArmFadeWatchdog()
 // managers, then the screens that read them, the music, the caches, and the support service.
 void ApplyLobbySummary(const LobbyApi::LobbyInitResult& summary)
 {
-    QeTutorialManager::isTutorial = false;
+    GuidedMatch::isScripted = false;
     TouchGesture::gestureLock = false;
     QeNetworkManager::Instance().isGameWin = false;
 
@@ -349,7 +350,7 @@ void QeLobbySceneObject::Awake()
     if (QeUIG_FadeInOut* fade = ui.p_fadeInOut())
         fade->FadeIn(0.0f, 0.0f, nullptr);
     LobbyStartSeams::LobbyGlobalUI().Show(true);
-    QeTutorialManager::Instance().p_finishLobbyLoad = false;
+    LobbyOpening::Set(false);
     ui.ChangeScene(QeE_UI_SCENE::L_Lobby);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "lobby/GuideSeams.h"
 #include "lobby/event/banner/QeUIL_Lobby_EventBannerViewer.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_LobbyTeamChat.h"
@@ -34,7 +35,6 @@
 #include "net/api/UserApi.h"
 #include "startup/linking/QeSocialManager.h"
 #include "startup/signin/AuthTokenAcquirer.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
@@ -513,7 +513,7 @@ void QeUIL_Lobby::LobbyOpenEvent()
         pass->SetData();
     SetActive(_goBtnBan, player.p_isExsitBanCharacter || player.p_isExsitBanMode);
     LayOutLeftColumn();
-    QeTutorialManager::Instance().p_finishLobbyLoad = true;
+    LobbyOpening::Set(true);
     if (const auto& identity = player.p_userIdentity();
         identity && (identity->authProvider == AuthProvider::HALVANE_ANDROID ||
                      identity->authProvider == AuthProvider::HALVANE_IOS))

@@ -21,13 +21,13 @@
 #include "lobby/tournament/QeTournamentManager.h"
 #include "lobby/tournament/QeUIL_TournamentParts.h"
 #include "lobby/tournament/QeUIL_Tournament_SelectMode_Popup.h"
+#include "match/GuideSeams.h"
 #include "model/records/LeagueExtension.h"
 #include "model/records/PlayMode.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/TournamentApi.h"
 #include "resources/QeResourceManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIG_ToolTipBox.h"
 #include "ui/screens/QeUIL_Guide_Popup.h"
@@ -467,7 +467,7 @@ void QeUIL_Tournament::EnterTournamentMatching()
         return;
     if (network.CreateMatchingSocket() == nullptr)
         return;
-    QeTutorialManager::isTutorial = false;
+    GuidedMatch::isScripted = false;
     if (QeUIL_GameReadySetting* panel = _gameReadySetting.Get())
     {
         if (QeUIL_GameReady_Booster* booster = panel->p_booster())

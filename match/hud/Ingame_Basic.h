@@ -9,7 +9,6 @@
 #include "model/records/MatchEnums.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/PlayMode.h"
-#include "tutorial/QeTutorialManager.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +27,7 @@ class SkillData;
 class SkillEffectManager;
 class SkinRenderer;
 class StatusEffectContext;
+enum class QeE_TUTORIAL_CODE : int32_t;
 class TessTweenButton;
 
 namespace engine

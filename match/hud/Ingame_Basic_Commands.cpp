@@ -8,6 +8,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/ButtonCoolDownControl.h"
 #include "match/hud/CastingUI.h"
@@ -37,9 +38,7 @@
 #include "model/records/MatchEnumExtensions.h"
 #include "model/records/PlayMode.h"
 #include "resources/sound/QeSoundManager.h"
-#include "scenario/ScenarioManager.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialUI.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/popup/PopUpControl.h"
 
@@ -390,7 +389,7 @@ void Ingame_Basic::ViewMap()
         return;
     if (socket != nullptr)
     {
-        const bool combatTutorial = QeTutorialManager::Instance().p_TutorialCode() == QeE_TUTORIAL_CODE::Combat;
+        const bool combatTutorial = GuidedMatch::code == QeE_TUTORIAL_CODE::Combat;
         socket->FindEverythingLocation(
             static_cast<int32_t>(combatTutorial ? M::VarietyLocation::AI : M::VarietyLocation::PublicMark));
         if (Ingame::inst != nullptr)
@@ -943,7 +942,7 @@ void Ingame_Basic::LocalFight()
 
 void Ingame_Basic::OnClickChat()
 {
-    if (!IsReadySearch() || QeTutorialManager::isTutorial)
+    if (!IsReadySearch() || GuidedMatch::isScripted)
         return;
     if (Ingame::inst != nullptr)
     {
@@ -1012,12 +1011,11 @@ void Ingame_Basic::OnPopupGiveup()
         QeLogger::LogWarning("[Ingame_Basic.OnPopupGiveup] no popup control");
         return;
     }
-    const QeTutorialManager& tutorial = QeTutorialManager::Instance();
-    const QeE_TUTORIAL_CODE code = tutorial.p_TutorialCode();
+    const QeE_TUTORIAL_CODE code = GuidedMatch::code;
     engine::Ref<Ingame_Basic> self(this);
     popup->CustomSimplePopup(
         ButtonCountType::TWO, PopupTitleType::DEFAULT, LocalizationDB::Dynamic("알림"),
-        LocalizationDB::Dynamic(GiveUpMessageKey(code, tutorial.ingameTutorialClear)), "예", "아니오",
+        LocalizationDB::Dynamic(GiveUpMessageKey(code, GuidedMatch::cleared)), "예", "아니오",
         [self, code]
         {
             if (Ingame_Basic* hud = self.Get())
@@ -1029,20 +1027,13 @@ void Ingame_Basic::OnPopupGiveup()
 void Ingame_Basic::ConfirmGiveup(QeE_TUTORIAL_CODE code)
 {
     if (code == QeE_TUTORIAL_CODE::AT_First || code == QeE_TUTORIAL_CODE::AT_Second)
-    {
-        if (const auto& current = QeTutorialManager::Instance().p_curTutorial())
-        {
-            if (QeTutorialUI* overlay = current->p_tutorialUI())
-                overlay->Owner()->SetActive(false);
-        }
-    }
+        MatchGuideSeams::Guide().HideStepOverlay();
     OnClickGiveUp();
 }
 
 void Ingame_Basic::OnClickGiveUp()
 {
-    if (ScenarioManager* scenario = ScenarioManager::Instance())
-        scenario->Release();
+    MatchGuideSeams::Scenario().Release();
     QeLogger::Debug("[OnClickGiveUp]");
     PlayButtonSound();
     if (Ingame_Socket* socket = Ingame_Socket::Instance())

@@ -10,6 +10,7 @@
 #include "engine/ui/UIWidget.h"
 #include "input/CommandOverlay.h"
 #include "lobby/characters/SkinRenderer.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -28,7 +29,6 @@
 #include "match/state/TeamGameContext.h"
 #include "model/state/QePlayerInfo.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/widgets/LobbyCustomAnchor.h"
@@ -298,7 +298,7 @@ void Ingame_Basic::OnInit()
     }
     PlayerContext& player = Ingame::inst->player();
     GameContext& game = Ingame::inst->game();
-    const bool fill = player.fieldCharacter.has_value() && !QeTutorialManager::isTutorial;
+    const bool fill = player.fieldCharacter.has_value() && !GuidedMatch::isScripted;
     if (fill)
     {
         const auto& inventory = player.fieldCharacter->inventory;
@@ -419,7 +419,7 @@ void Ingame_Basic::InitButtons(PlayMode mode)
 {
     if (_teamViewButton)
         _teamViewButton->SetActive(PlayModeExtension::IsTeamMode(mode));
-    if (mode == PlayMode::TUTORIAL && QeTutorialManager::isTutorial && _quickAndRememberParent)
+    if (mode == PlayMode::TUTORIAL && GuidedMatch::isScripted && _quickAndRememberParent)
         _quickAndRememberParent->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -9,7 +10,6 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 void Ingame_Basic::ReadyGame()
 {
@@ -47,7 +47,7 @@ engine::Routine Ingame_Basic::StartRoutineOfPlay(bool fromTitle)
         intro->Clear(fromTitle);
     if (QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND)
         co_return;
-    if (!QeTutorialManager::isTutorial)
+    if (!GuidedMatch::isScripted)
         IngamePanelManager::Instance().openAllStaticPanel();
     if (!fromTitle)
     {

@@ -10,6 +10,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/IngameUIManager.h"
@@ -25,7 +26,6 @@
 #include "model/records/PlayMode.h"
 #include "resources/QeResourceManager.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/kit/ButtonProperty.h"
 #include "ui/kit/TessTweenButton.h"
 
@@ -272,7 +272,7 @@ void Ingame_MiniMap::_OnDestroy()
 
 void Ingame_MiniMap::OnInit()
 {
-    if (Ingame_Socket::Instance() == nullptr && !QeTutorialManager::isTutorial)
+    if (Ingame_Socket::Instance() == nullptr && !GuidedMatch::isScripted)
     {
         QeLogger::LogError("[Ingame_MiniMap.Start] socket is null");
         return;

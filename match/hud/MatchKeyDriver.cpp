@@ -5,12 +5,11 @@
 #include "input/CommandOverlay.h"
 #include "input/Ingame_StateMachine.h"
 #include "input/TessInputManager.h"
+#include "match/GuideSeams.h"
 #include "match/hud/AliveListStateKeyController.h"
 #include "match/hud/CharacterStateKeyController.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/StateKeyControllers.h"
-#include "scenario/ScenarioManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 #include <memory>
 
@@ -19,10 +18,8 @@ namespace
 
 bool GuidedPlay()
 {
-    if (QeTutorialManager::isTutorial || QeTutorialManager::Instance().p_curTutorial() != nullptr)
-        return true;
-    const ScenarioManager* scenario = ScenarioManager::Instance();
-    return scenario != nullptr && scenario->IsPlaying();
+    return GuidedMatch::isScripted || MatchGuideSeams::Guide().IsStepCurrent() ||
+           MatchGuideSeams::Scenario().IsPlaying();
 }
 
 } // namespace

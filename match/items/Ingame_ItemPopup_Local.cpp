@@ -1,6 +1,7 @@
 // The popup's actions in scripted scenes, where no match socket exists: the scripted player
 // context applies them on the device and the popup's status moves as a server reply would move it.
 #include "data/lookups/FieldCharacterLookups.h"
+#include "match/GuideSeams.h"
 #include "match/items/Ingame_ItemPopup.h"
 
 #include "core/QeLogger.h"
@@ -12,7 +13,6 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "resources/sound/QeSoundManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 namespace M = Varnholt::Model;
 
@@ -54,7 +54,7 @@ void Ingame_ItemPopup::UseItemLocally(ScenarioPlayerContext& player)
     }
     SetItemPopUpStatus(Status::SUCCESS);
     // The tutorial's gauges and lines follow the item's figure, whatever the item was.
-    if (QeTutorialManager::isTutorial)
+    if (GuidedMatch::isScripted)
     {
         if (Ingame_Basic* basic = Ingame_Basic::Instance())
         {

@@ -16,6 +16,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/items/Ingame_TreeNavigator.h"
 #include "match/state/GameContext.h"
@@ -26,7 +27,6 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiEndpointRequest.h"
 #include "net/api/NavPresetApi.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/kit/ButtonProperty.h"
 #include "ui/kit/FadeControl.h"
 
@@ -295,7 +295,7 @@ void NavigatorTargetList::Create()
     SetShown(emptyPreset.Get(), false);
     BindControls();
 
-    const bool tutorial = QeTutorialManager::isTutorial ||
+    const bool tutorial = GuidedMatch::isScripted ||
                           (Ingame::inst != nullptr && Ingame::inst->game().p_PlayMode() == PlayMode::TUTORIAL);
     if (tutorial)
     {

@@ -9,6 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UITexture.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/presentation/BackgroundShader.h"
@@ -21,7 +22,6 @@
 #include "resources/GameShaders.h"
 #include "resources/QeResourceManager.h"
 #include "resources/sound/QeSoundManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 #include <algorithm>
 
@@ -100,7 +100,7 @@ void BackGroundMapEffect::OnInit()
     // The area every match starts from when there is no match to ask, and the tutorial's.
     constexpr int32_t kStartArea = 23;
     int32_t area = kStartArea;
-    if (QeTutorialManager::isTutorial)
+    if (GuidedMatch::isScripted)
     {
         // Without the match socket the tutorial's own steps choose the area.
         if (Ingame_Socket::Instance() == nullptr)

@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/effects/DamageEffect.h"
@@ -23,7 +24,6 @@
 #include "match/presentation/effects/LanternFX_PlayControl.h"
 #include "match/state/IngameEventManager.h"
 #include "resources/sound/QeSoundManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 #include <utility>
 
@@ -186,7 +186,7 @@ void EffectManager::OnStartKillEffect(int32_t killCount, bool isMonster)
     _lastKillMonster = isMonster;
     Show(KillObject.Get(), true);
     KillEffect::ShowKillCount(iconKillCount1.Get(), iconKillCount10.Get(), killCount,
-                              isMonster || QeTutorialManager::isTutorial);
+                              isMonster || GuidedMatch::isScripted);
     if (engine::Animator* animator = killAnimator.Get())
         animator->Play(KillEffect::kKillState);
 }

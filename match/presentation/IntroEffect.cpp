@@ -5,6 +5,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/PanelStartWeapon.h"
@@ -14,7 +15,6 @@
 #include "match/session/Ingame_Socket.h"
 #include "match/state/PlayerContext.h"
 #include "resources/sound/QeSoundManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ void IntroEffect::OnInit()
     if (MoveMapEffect* move = MoveMapEffect::Instance())
         move->SetupDarkScreen();
     Ingame_Socket* socket = Ingame_Socket::Instance();
-    if (QeTutorialManager::isTutorial && socket == nullptr)
+    if (GuidedMatch::isScripted && socket == nullptr)
     {
         // The tutorial drives the scene itself.
         _playing = false;
@@ -152,7 +152,7 @@ void IntroEffect::Clear(bool fromTitle)
     if (DoorAnimationManager* door = DoorAnimationManager::inst())
         door->PlayEnd();
     const PlayerContext* player = Ingame::inst != nullptr ? &Ingame::inst->player() : nullptr;
-    if (!QeTutorialManager::isTutorial && !fromTitle)
+    if (!GuidedMatch::isScripted && !fromTitle)
     {
         QeSoundManager& sound = QeSoundManager::Instance();
         sound.PlayIngameAnnounce(QeE_ANNOUNCE_VOICE_TYPE::alarm_game_start, 0);
@@ -178,7 +178,7 @@ void IntroEffect::ShowStartWeaponTooltip()
     if (Ingame::inst == nullptr)
         return;
     const PlayerContext& player = Ingame::inst->player();
-    const QeE_TUTORIAL_CODE tutorial = QeTutorialManager::Instance().p_TutorialCode();
+    const QeE_TUTORIAL_CODE tutorial = GuidedMatch::code;
     const int32_t characterClass = player.fieldCharacter ? player.fieldCharacter->characterClass : 0;
     if (player.currentFieldType != kStartArea || characterClass == kNoTooltipCharacterClass ||
         tutorial == QeE_TUTORIAL_CODE::AT_First || tutorial == QeE_TUTORIAL_CODE::AT_Second)

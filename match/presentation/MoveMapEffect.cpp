@@ -6,6 +6,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_Monologue.h"
@@ -15,7 +16,6 @@
 #include "match/state/GameContext.h"
 #include "model/records/PlayMode.h"
 #include "resources/sound/QeSoundManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 #include <utility>
 
@@ -42,7 +42,7 @@ bool MoveMonologueSuppressed()
 {
     if (Ingame::inst == nullptr || Ingame::inst->game().p_PlayMode() != PlayMode::TUTORIAL)
         return false;
-    const QeE_TUTORIAL_CODE code = QeTutorialManager::Instance().p_TutorialCode();
+    const QeE_TUTORIAL_CODE code = GuidedMatch::code;
     return code == QeE_TUTORIAL_CODE::AT_First || code == QeE_TUTORIAL_CODE::AT_Second;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/Time.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/IngameUIManager.h"
@@ -15,6 +16,7 @@
 #include "match/presentation/IntroEffect.h"
 #include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/scenario/ScenarioLoader.h"
 #include "match/session/IngameAction.h"
 #include "match/session/IngameRequestFailed.h"
 #include "match/session/Ingame_Socket.h"
@@ -30,9 +32,7 @@
 #include "net/api/RequestDelegate.h"
 #include "observer/WatchingUIManager.h"
 #include "observer/session/Spectator.h"
-#include "scenario/ScenarioLoader.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeUIG_BoxBase.h"
@@ -170,10 +170,7 @@ void Ingame_Socket::OnRejoined(MyInfoData data, bool isfromTitle, bool isChatRes
     // A resumed match may fetch its result again.
     BanExitResult = false;
     QeLogger::Log("[ReJoinRoom] tutorialNum[{0}]", data.tutorialNum);
-    QeTutorialManager& tutorial = QeTutorialManager::Instance();
-    tutorial.p_TutorialCode(static_cast<QeE_TUTORIAL_CODE>(data.tutorialNum));
-    tutorial.ingameTutorialClear = data.tutorialCleared;
-    tutorial.p_TutorialStep(data.tutorialStep);
+    GuidedMatch::Record(static_cast<QeE_TUTORIAL_CODE>(data.tutorialNum), data.tutorialCleared, data.tutorialStep);
     data.SetChatRestricted(isChatRestricted);
 
     if (data.isObserverMode)
@@ -204,7 +201,7 @@ void Ingame_Socket::RejoinScene(const MyInfoData& data, bool isfromTitle)
     if (isfromTitle)
     {
         fStartGame = false;
-        QeTutorialManager::isTutorial = false;
+        GuidedMatch::isScripted = false;
         LoadScene(data.isObserverMode ? QeE_GAMESCENE_TYPE::Observer : QeE_GAMESCENE_TYPE::Ingame);
     }
     else if (IsLoaded(QeE_GAMESCENE_TYPE::Observer) || IsLoaded(QeE_GAMESCENE_TYPE::Ingame))
@@ -459,7 +456,7 @@ engine::Routine Ingame_Socket::ReconnectInternal()
             enemy->close();
         if (SearchManager* search = SearchManager::Instance())
             search->CancelSearch();
-        if (QeTutorialManager::isTutorial)
+        if (GuidedMatch::isScripted)
         {
             KeyBox("서버와 접속이 끊어졌습니다.\n 네트워크 상태를 확인하신 후 재시작해주세요.",
                    "시나리오 재접속 요청 실패", QeE_MESSAGE_BOX_TYPE::ERROR_OK, LoadStartScene);

@@ -3,6 +3,7 @@
 #include "core/TessPingChecker.h"
 #include "data/text/LocalizationDB.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
@@ -16,7 +17,6 @@
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/BattleApi.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/popup/PopUpControl.h"
 
 #include <utility>
@@ -69,7 +69,7 @@ engine::Routine Ingame_Socket::WinRoutine(std::string userNick, float time)
     network.isGameWin = true;
     network.previousPlayMode = CurrentPlayMode();
     // Read now: a guided match's overlay resets it when play ends, before the result comes.
-    const QeE_TUTORIAL_CODE tutorialCode = QeTutorialManager::Instance().p_TutorialCode();
+    const QeE_TUTORIAL_CODE tutorialCode = GuidedMatch::code;
 
     const engine::WaitForSeconds wait{time};
     co_await wait;
@@ -97,7 +97,7 @@ engine::Routine Ingame_Socket::WinRoutine(std::string userNick, float time)
 
 void Ingame_Socket::GetGameResult(GameResultCallback callback)
 {
-    if (QeTutorialManager::isTutorial)
+    if (GuidedMatch::isScripted)
     {
         QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYEND);
         if (Ingame_Result* screen = Ingame_Result::Instance())
@@ -149,7 +149,7 @@ engine::Routine Ingame_Socket::GameResultRoutine(GameResultCallback callback)
     Ingame_Result* screen = Ingame_Result::Instance();
     if (CurrentPlayMode() == PlayMode::TUTORIAL)
     {
-        const bool training = QeTutorialManager::Instance().p_TutorialCode() == QeE_TUTORIAL_CODE::Combat;
+        const bool training = GuidedMatch::code == QeE_TUTORIAL_CODE::Combat;
         if (screen != nullptr)
             screen->SetResultSenario(result.showRank == 1, training, result);
     }

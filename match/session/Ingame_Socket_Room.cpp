@@ -4,6 +4,8 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "match/GuideSeams.h"
+#include "match/scenario/ScenarioLoader.h"
 #include "match/session/IngameAction.h"
 #include "match/session/IngameRequestFailed.h"
 #include "match/session/Ingame_Socket.h"
@@ -16,8 +18,6 @@
 #include "net/api/RequestDelegate.h"
 #include "net/api/ScenarioApi.h"
 #include "resources/sound/QeSoundManager.h"
-#include "scenario/ScenarioLoader.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIManager.h"
 
 #include <algorithm>
@@ -268,7 +268,7 @@ bool Ingame_Socket::CreateReadyRoom(const M::BroadcastReadyRoom& readyRoom,
     if (socket == nullptr)
         return false;
     socket->KeepSeat(serverInfo, isChatRestricted);
-    QeTutorialManager::isTutorial = false;
+    GuidedMatch::isScripted = false;
     socket->EnterRoom("ReadyRoom Connected", serverInfo.address,
                       [seatKey = serverInfo.battleSeatKey, readyRoom, playMode](Ingame_Socket& entered)
                       {
@@ -287,7 +287,7 @@ bool Ingame_Socket::JoinReadyRoom(const M::IngameServerInfo& serverInfo, const s
         return false;
     socket->KeepSeat(serverInfo, isChatRestricted);
     socket->_roomKey = roomKey;
-    QeTutorialManager::isTutorial = false;
+    GuidedMatch::isScripted = false;
     socket->EnterRoom("ReadyRoom Connected", serverInfo.address,
                       [seatKey = serverInfo.battleSeatKey, roomKey, playMode](Ingame_Socket& entered)
                       {

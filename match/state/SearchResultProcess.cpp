@@ -6,6 +6,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
 #include "engine/text/Format.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_Choices.h"
@@ -25,7 +26,6 @@
 #include "model/records/UserEventType.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 #include <cmath>
 
@@ -51,7 +51,7 @@ bool InQuietTutorialStep()
 {
     if (Ingame::inst == nullptr || Ingame::inst->game().p_PlayMode() != PlayMode::TUTORIAL)
         return false;
-    const QeE_TUTORIAL_CODE code = QeTutorialManager::Instance().p_TutorialCode();
+    const QeE_TUTORIAL_CODE code = GuidedMatch::code;
     return code == QeE_TUTORIAL_CODE::AT_First || code == QeE_TUTORIAL_CODE::AT_Second;
 }
 

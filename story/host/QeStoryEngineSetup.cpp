@@ -5,6 +5,7 @@
 #include "lobby/shell/LobbyStartSeams.h"
 #include "story/QeIlvenneStoryManager.h"
 #include "story/QeQuillmereManager.h"
+#include "story/QeTutorialStoryManager.h"
 #include "story/commands/QeStoryCommands.h"
 #include "story/ui/SpriteActor.h"
 #include "story/ui/StoryUIComponents.h"
@@ -39,4 +40,5 @@ void RegisterStoryEngine()
     QeUIManager::Instance().Hooks().isStoryEngineInitialized = []
     { return QeQuillmereManager::Instance().p_isInitialized(); };
     LobbyStartSeams::InstallIlvenneStoryManager(QeIlvenneStoryManager::MakeLobbySeam());
+    InstallStoryGuideSeams();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/runtime/SceneObject.h"
+#include "match/scenario/ScenarioLoader.h"
 #include "scenario/JobContext.h"
 #include "scenario/JobQueue.h"
-#include "scenario/ScenarioLoader.h"
 #include "scenario/ScenarioManager.h"
 #include "support/TestWorld.h"
 

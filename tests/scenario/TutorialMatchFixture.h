@@ -10,10 +10,10 @@
 #include "data/tables/CharacterDB.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/scenario/ScenarioLoader.h"
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
 #include "scenario/JobQueue.h"
-#include "scenario/ScenarioLoader.h"
 #include "scenario/ScenarioManager.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UISprite.h"
+#include "match/GuideSeams.h"
 #include "resources/sound/QeSoundManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 #include <string>
 
@@ -78,7 +78,7 @@ void KillEffect::Play()
 void KillEffect::Play(int32_t killCount, bool isMonster)
 {
     Owner()->SetActive(true);
-    ShowKillCount(iconKillCount1.Get(), iconKillCount10.Get(), killCount, isMonster || QeTutorialManager::isTutorial);
+    ShowKillCount(iconKillCount1.Get(), iconKillCount10.Get(), killCount, isMonster || GuidedMatch::isScripted);
     PlayKill();
 }
 

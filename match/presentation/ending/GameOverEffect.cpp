@@ -13,6 +13,7 @@
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -28,9 +29,7 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "resources/sound/QeSoundManager.h"
-#include "scenario/ScenarioManager.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialManager.h"
 
 namespace M = Varnholt::Model;
 using Reason = M::DeadReasonResult;
@@ -51,8 +50,7 @@ bool InTeamMode()
 
 void ReleaseScenario()
 {
-    if (ScenarioManager* scenario = ScenarioManager::Instance())
-        scenario->Release();
+    MatchGuideSeams::Scenario().Release();
 }
 
 void ForceEndFightIfShown()
@@ -169,7 +167,7 @@ void GameOverEffect::SetupDeadResult(const Reason& reason)
             screen->SetResultSenario(false, false, std::nullopt);
         SetMessage(LocalizationDB::Dynamic("튜토리얼 패배"));
     }
-    SetReasonLine(reason, QeTutorialManager::isTutorial && reason.type == Reason::Type::GiveUp);
+    SetReasonLine(reason, GuidedMatch::isScripted && reason.type == Reason::Type::GiveUp);
 }
 
 // ---- The sequence ----
@@ -278,7 +276,7 @@ void GameOverEffect::ShowLose()
     // The game has ended: openPopup would refuse, the ending opens regardless.
     open();
     ++_shownCount;
-    if (!QeTutorialManager::isTutorial && !_hasReason)
+    if (!GuidedMatch::isScripted && !_hasReason)
         SetupDeadResult(Reason(Reason::Type::Unknown));
     if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
         background->GameOver();

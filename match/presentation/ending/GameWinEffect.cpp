@@ -8,6 +8,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -22,10 +23,7 @@
 #include "match/state/PlayerContext.h"
 #include "model/records/FieldCharacter.h"
 #include "resources/sound/QeSoundManager.h"
-#include "scenario/ScenarioManager.h"
 #include "services/QeGameManager.h"
-#include "story/QeTutorialStoryManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -163,7 +161,7 @@ void GameWinEffect::ShowPlayer()
 
 void GameWinEffect::GameWin(const std::optional<M::BattleResult>& result, float time)
 {
-    GameWin(result, time, QeTutorialManager::Instance().p_TutorialCode());
+    GameWin(result, time, GuidedMatch::code);
 }
 
 void GameWinEffect::GameWin(const std::optional<M::BattleResult>& result, float time, QeE_TUTORIAL_CODE code)
@@ -224,8 +222,8 @@ void GameWinEffect::TutorialWin(const std::optional<M::BattleResult>& result, fl
                                 StoryVariables variables)
 {
     engine::Ref<GameWinEffect> self(this);
-    QeTutorialStoryManager::Instance().StartStory(
-        AdTutorialStoryInfo(code),
+    MatchGuideSeams::Stories().PlayGuideStory(
+        code, std::move(variables),
         [self, result, time]
         {
             CoverScreen(false,
@@ -237,8 +235,7 @@ void GameWinEffect::TutorialWin(const std::optional<M::BattleResult>& result, fl
                      win->RequestStatusComment(result);
                      win->PrepareEffect(time);
                  });
-        },
-        true, std::move(variables));
+        });
 }
 
 // ---- The wait and the panel ----
@@ -247,8 +244,7 @@ void GameWinEffect::PrepareEffect(float time)
 {
     if (EffectManager* effects = EffectManager::Instance())
         effects->StopEffect();
-    if (ScenarioManager* scenario = ScenarioManager::Instance())
-        scenario->Release();
+    MatchGuideSeams::Scenario().Release();
     QeLogger::Log("[WIN] GameWin");
     waitTime = 0.0f;
     QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYEND);

@@ -17,6 +17,7 @@
 #include "match/hud/HudChildren.h"
 #include "match/presentation/result/IngameRewardEntry.h"
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/scenario/ScenarioLoader.h"
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/BattleResult.h"
@@ -24,7 +25,6 @@
 #include "model/records/PlayMode.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
-#include "scenario/ScenarioLoader.h"
 
 #include <algorithm>
 #include <climits>

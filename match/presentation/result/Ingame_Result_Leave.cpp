@@ -2,17 +2,17 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Routine.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/presentation/result/Ingame_Result_Players.h"
+#include "match/scenario/ScenarioLoader.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
-#include "scenario/ScenarioLoader.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/popup/PopUpControl.h"
 
 namespace
@@ -44,7 +44,7 @@ void Ingame_Result::OnClickLeft()
     {
         QeLogger::LogWarning("[Ingame_Result] the screen is hidden; leaving without the delay");
         Ingame_Socket* facade = Ingame_Socket::Instance();
-        if (facade != nullptr && !QeTutorialManager::isTutorial)
+        if (facade != nullptr && !GuidedMatch::isScripted)
             facade->LeftRoom(false);
         else
             LoadStartScene();
@@ -55,7 +55,7 @@ engine::Routine Ingame_Result::GoToLobby()
 {
     const engine::WaitForSeconds wait{kLeaveDelaySeconds};
     co_await wait;
-    if (QeTutorialManager::isTutorial)
+    if (GuidedMatch::isScripted)
     {
         if (isServerClose)
         {
@@ -84,7 +84,7 @@ engine::Routine Ingame_Result::GoToLobby()
     {
         LoadStartScene();
     }
-    QeTutorialManager::Instance().p_TutorialCode(QeE_TUTORIAL_CODE::None);
+    GuidedMatch::code = QeE_TUTORIAL_CODE::None;
     Ingame::Destroy();
 }
 

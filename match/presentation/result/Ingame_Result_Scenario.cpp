@@ -6,13 +6,13 @@
 #include "data/tables/ScenarioDB.h"
 #include "match/Ingame.h"
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/scenario/ScenarioLoader.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/ScenarioProgress.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/ScenarioApi.h"
-#include "scenario/ScenarioLoader.h"
 #include "services/QePluginLogManager.h"
 
 #include <charconv>

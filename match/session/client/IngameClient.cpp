@@ -7,13 +7,13 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/Time.h"
+#include "match/GuideSeams.h"
 #include "match/Ingame.h"
 #include "match/session/client/IngameClientSend.h"
 #include "match/session/client/IngameClientWatchdog.h"
 #include "model/records/MatchStartRecords.h"
 #include "net/websocket/WebSocket.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeUIG_BoxBase.h"
 #include "ui/screens/QeUIManager.h"
@@ -232,7 +232,7 @@ void IngameClient::OnError(WebSocket&, const std::exception& error)
 
 void IngameClient::OnConnectionLost(const std::string& message)
 {
-    if (QeTutorialManager::isTutorial && QeGameManager::Instance().p_modeStatus() != QeE_GAME_MODE::PLAYEND)
+    if (GuidedMatch::isScripted && QeGameManager::Instance().p_modeStatus() != QeE_GAME_MODE::PLAYEND)
     {
         if (QeUIG_BoxBase* box = QeUIManager::Instance().p_messageBox<QeUIG_BoxBase>())
             box->ShowMessage(LocalizationDB::Dynamic("게임 서버와 접속이 끊겼습니다."), message,

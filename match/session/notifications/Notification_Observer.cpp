@@ -5,6 +5,7 @@
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/QeUIL_GameWaitingParts.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
+#include "match/GuideSeams.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "match/session/notifications/NotificationCatalogue.h"
 #include "model/records/ActionResult.h"
@@ -15,7 +16,6 @@
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorLogProcess.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIManager.h"
 
 namespace NotificationCatalogue
@@ -81,7 +81,7 @@ void Observer_Socket_Notification::StartObserve(const Varnholt::Model::MyInfoDat
     }
     if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
         return;
-    QeTutorialManager::isTutorial = false;
+    GuidedMatch::isScripted = false;
     game.ChangeScene(QeE_GAMESCENE_TYPE::Observer);
 }
 

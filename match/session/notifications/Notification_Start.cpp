@@ -1,4 +1,5 @@
 #include "data/lookups/MatchAnnouncementsLookups.h"
+#include "match/GuideSeams.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 
 #include "core/EventLogger.h"
@@ -29,7 +30,6 @@
 #include "resources/sound/QeSoundManager.h"
 #include "services/QeGameManager.h"
 #include "services/QePluginLogManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_BoxBase.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -151,10 +151,8 @@ void Ingame_Socket_Notification::StartGame(const M::MyInfoData* received)
             matching->OnSuccessMatching();
             return;
         }
-        QeTutorialManager& tutorial = QeTutorialManager::Instance();
         const auto code = static_cast<QeE_TUTORIAL_CODE>(data.tutorialNum);
-        tutorial.p_TutorialCode(code);
-        tutorial.ingameTutorialClear = data.tutorialCleared;
+        GuidedMatch::Record(code, data.tutorialCleared);
         using Event = QePluginLogManager::QeE_EVENT_LOG_TYPE;
         switch (code)
         {
@@ -182,7 +180,7 @@ void Ingame_Socket_Notification::StartGame(const M::MyInfoData* received)
     }
     if (inMatchScene)
         return;
-    QeTutorialManager::isTutorial = false;
+    GuidedMatch::isScripted = false;
     game.ChangeScene(QeE_GAMESCENE_TYPE::Ingame);
 }
 

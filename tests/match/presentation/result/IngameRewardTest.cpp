@@ -15,12 +15,12 @@
 #include "engine/ui/UISprite.h"
 #include "match/Ingame.h"
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/scenario/ScenarioLoader.h"
 #include "model/records/BattleResult.h"
 #include "model/records/LeagueExtension.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
-#include "scenario/ScenarioLoader.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "scenario/ScenarioLoader.h"
+#include "match/scenario/ScenarioLoader.h"
 
 #include "data/GameDB.h"
 
