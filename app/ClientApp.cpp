@@ -45,6 +45,7 @@
 #include "resources/VersionedBundleCache.h"
 #include "scenario/debug/StroyDebugServer.h"
 #include "services/QeGameManager.h"
+#include "startup/linking/LobbySignInSeam.h"
 #include "startup/signin/HalvaneDeviceAccount.h"
 #include "story/host/QeStoryEngineSetup.h"
 #include "tutorial/TutorialFrameHooks.h"
@@ -572,6 +573,8 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     InstallLobbyShell();
     InstallLobbyPopupSources();
     InstallPurchaseLobbySeam();
+    // The lobby's link button and the settings' partner user centre reach start-up's sign-in.
+    InstallLobbySignInSeam();
     // The screen framework's teardown listeners and frame hooks last for the run.
     static std::vector<engine::Subscription> screenFramework;
     screenFramework = ConnectScreenFramework();

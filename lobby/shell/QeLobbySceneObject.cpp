@@ -11,6 +11,7 @@
 #include "data/tables/TutorialDB.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
+#include "lobby/StartupSeams.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "model/state/QeInvenManager.h"
@@ -27,7 +28,6 @@
 #include "services/AdManager.h"
 #include "services/QeGameManager.h"
 #include "services/SupportObject.h"
-#include "startup/linking/QeSocialManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIManager.h"
@@ -97,7 +97,7 @@ void ApplyLobbySummary(const LobbyApi::LobbyInitResult& summary)
     player.p_pickUpEvents = summary.pickUpEvents;
     player.p_userPickUpEvents = summary.userPickUpEvents;
 
-    QeSocialManager::Instance().UpdateUI();
+    StartupSeams::UpdateSocialFromIdentity();
 
     LobbyStartSeams::LobbyQuestManager().UpdateQuest(summary.dailyQuestClear, summary.weeklyQuestClear,
                                                      summary.tutorialQuestClear, summary.dailyEventQuestClear,
