@@ -5,6 +5,7 @@
 #include "app/ClockFile.h"
 #include "app/GameScenes.h"
 #include "app/LobbyPopupSources.h"
+#include "app/SceneNames.h"
 #include "core/FrameTimeOverlay.h"
 #include "core/INetProbe.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
@@ -45,6 +46,7 @@
 #include "resources/VersionedBundleCache.h"
 #include "scenario/debug/StroyDebugServer.h"
 #include "services/QeGameManager.h"
+#include "startup/linking/LobbySignInSeam.h"
 #include "startup/signin/HalvaneDeviceAccount.h"
 #include "story/host/QeStoryEngineSetup.h"
 #include "tutorial/TutorialFrameHooks.h"
@@ -135,42 +137,7 @@ bool IsHttpAddress(std::string_view text)
     return (kind == "http" || kind == "https") && !host.empty() &&
            text.find_first_of(" \t\r\n") == std::string_view::npos;
 }
-} // namespace
 
-std::optional<int> SceneByName(std::string_view name)
-{
-    const auto same = [](std::string_view a, std::string_view b)
-    {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                                  [](char x, char y) {
-                                                      return std::tolower(static_cast<unsigned char>(x)) ==
-                                                             std::tolower(static_cast<unsigned char>(y));
-                                                  });
-    };
-    static constexpr std::pair<std::string_view, QeE_GAMESCENE_TYPE> kShortNames[] = {
-        {"start", QeE_GAMESCENE_TYPE::StartScene},
-        {"lobby", QeE_GAMESCENE_TYPE::LobbyScene},
-        {"ingame", QeE_GAMESCENE_TYPE::Ingame},
-        {"observer", QeE_GAMESCENE_TYPE::Observer},
-        {"story", QeE_GAMESCENE_TYPE::Story},
-        {"ilvenne", QeE_GAMESCENE_TYPE::IlvenneStory},
-        {"prologue", QeE_GAMESCENE_TYPE::PrologueTutorial},
-    };
-    for (const auto& [shortName, scene] : kShortNames)
-    {
-        if (same(name, shortName))
-            return engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(scene);
-    }
-    for (const auto& entry : engine::Enum<QeE_GAMESCENE_TYPE>::Entries())
-    {
-        if (same(name, entry.name))
-            return engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(entry.value);
-    }
-    return std::nullopt;
-}
-
-namespace
-{
 constexpr int kMinScreenSide = 320;
 constexpr int kMaxScreenSide = 8192;
 
@@ -572,6 +539,8 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     InstallLobbyShell();
     InstallLobbyPopupSources();
     InstallPurchaseLobbySeam();
+    // The lobby's link button and the settings' partner user centre reach start-up's sign-in.
+    InstallLobbySignInSeam();
     // The screen framework's teardown listeners and frame hooks last for the run.
     static std::vector<engine::Subscription> screenFramework;
     screenFramework = ConnectScreenFramework();

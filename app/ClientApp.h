@@ -64,13 +64,9 @@ struct ClientOptions
 };
 
 // The command line; an error names the argument at fault. Scene names for --until are those of
-// SceneByName.
+// SceneByName (app/SceneNames.h).
 [[nodiscard]] engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_view> arguments);
 std::string ClientUsage();
-
-// The scene of a short name ("start", "lobby", "ingame", "observer", "story", "ilvenne",
-// "prologue") or of its full name ("LobbyScene"), letters compared without case.
-[[nodiscard]] std::optional<int> SceneByName(std::string_view name);
 
 // The built-in resources and streaming assets: an "assets" folder next to the executable when
 // there is one (an installed copy), else the repository's "assets" folder the client was built

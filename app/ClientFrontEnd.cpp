@@ -1,6 +1,7 @@
 #include "app/ClientFrontEnd.h"
 
-#include "app/ClientApp.h"
+#include "app/ObjectPaths.h"
+#include "app/SceneNames.h"
 #include "app/SettledWatch.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
@@ -233,32 +234,6 @@ bool ShowsText(const std::string& path, const std::string& text)
                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 } // namespace
-
-engine::SceneObject* FindObjectByPath(std::string_view path)
-{
-    if (path.empty())
-        return nullptr;
-    const size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest =
-        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    if (slash != std::string_view::npos && rest.empty())
-        return nullptr;
-    engine::SceneObject* inactive = nullptr;
-    for (engine::SceneObject* root : engine::detail::LoadedRoots())
-    {
-        if (root->Name() != rootName)
-            continue;
-        engine::SceneObject* found = root->Find(rest);
-        if (found == nullptr)
-            continue;
-        if (found->ActiveInHierarchy())
-            return found;
-        if (inactive == nullptr)
-            inactive = found;
-    }
-    return inactive;
-}
 
 ClientFrontEnd::ClientFrontEnd(FrontEndOptions options, FrontEndOutput output)
     : _options(std::move(options)), _output(std::move(output))

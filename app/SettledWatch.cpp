@@ -1,6 +1,6 @@
 #include "app/SettledWatch.h"
 
-#include "app/ClientFrontEnd.h"
+#include "app/ObjectPaths.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/Tweener.h"
 #include "engine/runtime/SceneObject.h"

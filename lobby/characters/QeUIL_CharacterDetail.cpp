@@ -131,6 +131,17 @@ void ShowMessage(const std::string& key)
 
 // ---- Lifecycle ----
 
+QeUIL_CharacterDetail::QeUIL_CharacterDetail()
+    : CharacterDetailSelectionSource(CharacterDetailSelection{
+          .detailCharacters = [this]() -> const std::vector<M::Character>& { return p_characters(); },
+          .selectedClassData = [this] { return p_selectedCharacterClassData(); },
+          .ownsSelectedClass = [this] { return IsHaveCharacterForSelectedCharacter(); },
+          .characterStatusOf = [this](int characterClass) { return GetEnterCharacterStatus(characterClass); },
+          .skinStrip = [this] { return p_characterDetailSkin(); },
+      })
+{
+}
+
 void QeUIL_CharacterDetail::_Awake()
 {
     _voiceGroup = kVoiceGroup;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Ref.h"
+#include "lobby/characters/CharacterDetailSelection.h"
 #include "model/records/Character.h"
 #include "model/records/Product.h"
 #include "ui/screens/QeUIScene.h"
@@ -40,11 +41,14 @@ class UISprite;
 // the class's skins and rebuilds the view from the account state; every later change ends in a new
 // selection or in UpdateCharacterInfo. Main thread only; answers reach the screen through a weak
 // handle and are dropped when they belong to a class no longer selected.
-class QeUIL_CharacterDetail : public QeUIScene
+class QeUIL_CharacterDetail : public QeUIScene, public CharacterDetailSelectionSource
 {
 public:
     VH_NESTED_ENUM(QeE_RECOVER_PRODUCT_STATUS, int32_t, None = 0, Revival_Gold = 1, Revival_Free = 2,
                    Revival_Free_Ad = 3)
+
+    // Passes its parts the answers they read of it.
+    QeUIL_CharacterDetail();
 
     void _Awake() override;
     void _Start() override;

@@ -9,13 +9,12 @@
 #include "engine/platform/WallClock.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
-#include "lobby/characters/QeUIL_CharacterDetail.h"
+#include "lobby/characters/CharacterDetailSelection.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Item.h"
 #include "model/records/PurchaseMethod.h"
 #include "model/state/QeProductManager.h"
 #include "resources/QeResourceManager.h"
 #include "ui/screens/QeOverlayChildren.h"
-#include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIScrollView.h"
 
 #include <algorithm>
@@ -87,13 +86,13 @@ const M::CharacterSkin* QeUIL_CharacterDetail_Skin::FindSkin(int skinType) const
 void QeUIL_CharacterDetail_Skin::UpdateSkins(int skinType)
 {
     _needClickedSkinType = skinType;
-    QeUIL_CharacterDetail* detail = QeUIManager::Instance().p_characterDetailUI();
+    const CharacterDetailSelection* detail = FindCharacterDetailSelection();
     std::optional<M::Character> character;
     if (detail != nullptr)
     {
-        for (const M::Character& entry : detail->p_characters())
-            if (detail->p_selectedCharacterClassData() != nullptr &&
-                entry.characterClass == detail->p_selectedCharacterClassData()->characterNum)
+        for (const M::Character& entry : detail->detailCharacters())
+            if (detail->selectedClassData() != nullptr &&
+                entry.characterClass == detail->selectedClassData()->characterNum)
                 character = entry;
     }
     else

@@ -7,8 +7,8 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/characters/CharacterDetailSelection.h"
 #include "lobby/characters/PromotionRules.h"
-#include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Mastery_Item.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Promotion_Ani_Popup.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Promotion_Popup.h"
@@ -35,9 +35,10 @@ using StatType = QeUIL_CharacterDetail_Stat_Item::QeE_STAT_TYPE;
 namespace
 {
 
-QeUIL_CharacterDetail* Detail()
+// The detail screen this part belongs to, or null.
+const CharacterDetailSelection* Detail()
 {
-    return QeUIManager::Instance().p_characterDetailUI();
+    return FindCharacterDetailSelection();
 }
 
 // The account's record of the class (not the detail screen's sorted copy).
@@ -55,10 +56,10 @@ const M::Character* AccountCharacter(int characterClass)
 // The detail screen's record of the class.
 const M::Character* ScreenCharacter(int characterClass)
 {
-    const QeUIL_CharacterDetail* detail = Detail();
+    const CharacterDetailSelection* detail = Detail();
     if (detail == nullptr)
         return nullptr;
-    for (const M::Character& character : detail->p_characters())
+    for (const M::Character& character : detail->detailCharacters())
         if (character.characterClass == characterClass)
             return &character;
     return nullptr;
@@ -202,8 +203,8 @@ void QeUIL_CharacterDetail_Stat::SetData(const CharacterClassData* classData)
         return;
 
     int grade = static_cast<int>(M::CharacterGrade::FIVE_STAR);
-    const QeUIL_CharacterDetail* detail = Detail();
-    if (detail != nullptr && detail->IsHaveCharacterForSelectedCharacter())
+    const CharacterDetailSelection* detail = Detail();
+    if (detail != nullptr && detail->ownsSelectedClass())
     {
         const M::Character* owned = AccountCharacter(classData->characterNum);
         if (owned == nullptr)
@@ -226,8 +227,7 @@ void QeUIL_CharacterDetail_Stat::SetData(const CharacterClassData* classData)
         if (QeUIL_CharacterDetail_Stat_Item* row = _statItems[i].Get())
             row->SetData(static_cast<StatType>(i), values[i].first, values[i].second);
 
-    const CharacterClassData* selected =
-        detail != nullptr ? detail->p_selectedCharacterClassData() : classData;
+    const CharacterClassData* selected = detail != nullptr ? detail->selectedClassData() : classData;
     const std::vector<QeUIL_CharacterDetail_Mastery_Item::GradeInfo> masteries =
         QeUIL_CharacterDetail_Mastery_Item::Masteries(selected != nullptr ? *selected : *classData);
     QeOverlayChildren::SetActive(_masteryTooltip.Get(),
@@ -236,8 +236,8 @@ void QeUIL_CharacterDetail_Stat::SetData(const CharacterClassData* classData)
 
 void QeUIL_CharacterDetail_Stat::UpdateSkinName()
 {
-    const QeUIL_CharacterDetail* detail = Detail();
-    const QeUIL_CharacterDetail_Skin* strip = detail != nullptr ? detail->p_characterDetailSkin() : nullptr;
+    const CharacterDetailSelection* detail = Detail();
+    const QeUIL_CharacterDetail_Skin* strip = detail != nullptr ? detail->skinStrip() : nullptr;
     if (engine::ui::UILabel* name = _name.Get(); name != nullptr && strip != nullptr)
         name->SetText(LocalizationDB::CharacterSkinName(strip->p_selectedSkinType()));
 }
@@ -300,8 +300,8 @@ void QeUIL_CharacterDetail_Stat::UpdateData_PromotionBtn()
         return;
     QeUIButton* button =
         _promotionButton ? _promotionButton->GetComponent<QeUIButton>() : static_cast<QeUIButton*>(nullptr);
-    const QeUIL_CharacterDetail* detail = Detail();
-    if (detail != nullptr && detail->GetEnterCharacterStatus(_characterClass) == M::CharacterStatus::DEAD)
+    const CharacterDetailSelection* detail = Detail();
+    if (detail != nullptr && detail->characterStatusOf(_characterClass) == M::CharacterStatus::DEAD)
     {
         QeOverlayChildren::SetActive(_promotionIcon.Get(), false);
         SetLabel(_promotionDesc, LocalizationDB::Dynamic("사망"));
@@ -374,18 +374,18 @@ void QeUIL_CharacterDetail_Stat::OnClick_Btn_MasteryTooltip()
 
 void QeUIL_CharacterDetail_Stat::OnClick_Btn_Diary()
 {
-    const QeUIL_CharacterDetail* detail = Detail();
+    const CharacterDetailSelection* detail = Detail();
     QeUIL_CharacterDetail_Story_Popup::PopupData data;
     data.characterClass = _characterClass;
-    data.isUnlockRecord = detail != nullptr && detail->IsHaveCharacterForSelectedCharacter();
+    data.isUnlockRecord = detail != nullptr && detail->ownsSelectedClass();
     if (auto* popup = QeUIPopupManager::Instance().p_characterStory())
         popup->SetData(data);
 }
 
 void QeUIL_CharacterDetail_Stat::OnClick_Btn_CharacterAbility()
 {
-    const QeUIL_CharacterDetail* detail = Detail();
-    const CharacterClassData* selected = detail != nullptr ? detail->p_selectedCharacterClassData() : nullptr;
+    const CharacterDetailSelection* detail = Detail();
+    const CharacterClassData* selected = detail != nullptr ? detail->selectedClassData() : nullptr;
     if (selected == nullptr)
         return;
     QeUIL_CharacterDetail_Stat_Popup::CharacterData data;

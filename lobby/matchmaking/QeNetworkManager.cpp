@@ -6,6 +6,7 @@
 #include "data/tables/ProductDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
+#include "lobby/StartupSeams.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "model/state/QeInvenManager.h"
 #include "net/api/ApiConstants.h"
@@ -22,14 +23,12 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/LobbyApi.h"
 #include "resources/QeResourceManager.h"
-#include "startup/signin/AuthTokenAcquirer.h"
-#include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 
 #include <algorithm>
 
 AuthProvider QeNetworkManager::GetAuthProvider() const
 {
-    return QeAuthTokenAcquirer_Halvane_Handler::p_authProvider;
+    return StartupSeams::signInProvider;
 }
 
 MatchingSocket* QeNetworkManager::CreateMatchingSocket()

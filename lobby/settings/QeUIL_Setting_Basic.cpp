@@ -8,7 +8,10 @@
 #include "engine/platform/Services.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIProgressBar.h"
+#include "lobby/StartupSeams.h"
 #include "lobby/decoration/QeUIL_LobbyBackground.h"
+#include "lobby/settings/IPushHandler.h"
+#include "lobby/settings/QePushHandler.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/RequestDelegate.h"
@@ -16,9 +19,6 @@
 #include "resources/sound/QeSoundManager.h"
 #include "services/QeGameManager.h"
 #include "services/SupportObject.h"
-#include "startup/signin/AuthTokenAcquirer_Halvane.h"
-#include "startup/signin/IPushHandler.h"
-#include "startup/signin/QePushHandler.h"
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
@@ -504,7 +504,7 @@ void QeUIL_Setting_Basic::UpdatePushState(bool wanted)
 
 void QeUIL_Setting_Basic::OnClick_Btn_Terms()
 {
-    AuthTokenAcquirer_Halvane_Android::ShowUserCenter();
+    StartupSeams::SignIn().ShowPartnerUserCenter();
 }
 
 void QeUIL_Setting_Basic::OnClick_Btn_Community()

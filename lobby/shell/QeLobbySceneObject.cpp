@@ -12,6 +12,7 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "lobby/GuideSeams.h"
+#include "lobby/StartupSeams.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "match/GuideSeams.h"
@@ -29,7 +30,6 @@
 #include "services/AdManager.h"
 #include "services/QeGameManager.h"
 #include "services/SupportObject.h"
-#include "startup/linking/QeSocialManager.h"
 #include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -98,7 +98,7 @@ void ApplyLobbySummary(const LobbyApi::LobbyInitResult& summary)
     player.p_pickUpEvents = summary.pickUpEvents;
     player.p_userPickUpEvents = summary.userPickUpEvents;
 
-    QeSocialManager::Instance().UpdateUI();
+    StartupSeams::UpdateSocialFromIdentity();
 
     LobbyStartSeams::LobbyQuestManager().UpdateQuest(summary.dailyQuestClear, summary.weeklyQuestClear,
                                                      summary.tutorialQuestClear, summary.dailyEventQuestClear,

@@ -14,10 +14,12 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "lobby/GuideSeams.h"
+#include "lobby/StartupSeams.h"
 #include "lobby/event/banner/QeUIL_Lobby_EventBannerViewer.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_LobbyTeamChat.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "lobby/shell/GameServicesSignIn.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "lobby/shell/QeRedDotChecker.h"
 #include "lobby/shell/QeUIL_BuffUI.h"
@@ -33,8 +35,6 @@
 #include "net/api/BattleApi.h"
 #include "net/api/LobbyApi.h"
 #include "net/api/UserApi.h"
-#include "startup/linking/QeSocialManager.h"
-#include "startup/signin/AuthTokenAcquirer.h"
 #include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
@@ -105,10 +105,10 @@ void OpenAchievements()
         ShowGoogleLinkNeeded();
         return;
     }
-    std::shared_ptr<AuthTokenAcquirer> acquirer = AuthTokenAcquirer::Create(AuthProvider::GOOGLE);
-    // The acquirer lives until its answer: the callback holds it.
-    acquirer->Authenticate(
-        [acquirer](bool success, const std::string& errorMessage)
+    // The client set up afresh, as start-up's Google sign-in does before it signs in.
+    GameServicesSignIn::Prepare();
+    GameServicesSignIn::SignIn(
+        [](bool success, const std::string& errorMessage)
         {
             if (success)
             {
@@ -301,8 +301,8 @@ void QeUIL_Lobby::_ChangeScene(QeE_UI_PART partType)
 void QeUIL_Lobby::OnEnable()
 {
     QeUIScene::OnEnable();
-    _updateSocial = QeSocialManager::Instance().AddUpdateSocial([this](AuthProvider provider)
-                                                                { UpdateGoogleBtn(provider); });
+    _updateSocial =
+        StartupSeams::AddUpdateSocial([this](AuthProvider provider) { UpdateGoogleBtn(provider); });
 }
 
 void QeUIL_Lobby::OnDisable()

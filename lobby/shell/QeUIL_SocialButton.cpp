@@ -4,10 +4,10 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/StartupSeams.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiConstants.h"
-#include "startup/linking/QeSocialManager.h"
 #include "ui/widgets/QeUIButton.h"
 
 #include <utility>
@@ -53,7 +53,7 @@ std::pair<std::string, std::string> TextsOf(AuthProvider provider)
 
 void ConnectSocial()
 {
-    QeSocialManager::Instance().ConnectSocial();
+    StartupSeams::SignIn().ConnectSocial();
 }
 } // namespace
 

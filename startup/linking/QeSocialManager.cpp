@@ -67,14 +67,12 @@ bool IsOwnedIdentity(const std::optional<UserApi::UserIdentity>& identity)
 
 void QeSocialManager::UpdateSocial(AuthProvider provider)
 {
-    if (!_onUpdateSocial.Empty())
-        _onUpdateSocial.Raise(provider);
+    StartupSeams::UpdateSocial(provider);
 }
 
 void QeSocialManager::UpdateUI()
 {
-    const auto& identity = QePlayerInfo::Instance().p_userIdentity();
-    UpdateSocial(identity ? identity->authProvider : AuthProvider::NONE);
+    StartupSeams::UpdateSocialFromIdentity();
 }
 
 void QeSocialManager::BlockingTouch(bool isBlockingOn)

@@ -3,7 +3,7 @@
 #include "core/QeSingleton.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Subscription.h"
-#include "engine/ui/EventList.h"
+#include "lobby/StartupSeams.h"
 #include "net/api/AuthProvider.h"
 
 #include <cstdint>
@@ -25,7 +25,7 @@ class QeAuthToken;
 class QeSocialManager : public QeSingleton<QeSocialManager>
 {
 public:
-    using UpdateSocialHandler = std::function<void(AuthProvider)>;
+    using UpdateSocialHandler = StartupSeams::UpdateSocialHandler;
 
     struct Settings
     {
@@ -35,10 +35,11 @@ public:
     };
     static void Configure(Settings settings) { Instance()._settings = settings; }
 
-    // The lobby screen subscribes while it is enabled.
+    // The lobby screen subscribes while it is enabled (the event is the lobby's own,
+    // StartupSeams::AddUpdateSocial).
     [[nodiscard]] engine::Subscription AddUpdateSocial(UpdateSocialHandler handler)
     {
-        return _onUpdateSocial.Add(std::move(handler));
+        return StartupSeams::AddUpdateSocial(std::move(handler));
     }
     void UpdateSocial(AuthProvider provider);
     // Raises OnUpdateSocial with the provider of the signed-in player's identity.
@@ -78,7 +79,6 @@ private:
 
     Settings _settings;
     bool _isBlockEventState = false;
-    engine::ui::EventList<AuthProvider> _onUpdateSocial;
     // The acquirer of the running fetch: acquirers report only while someone holds them.
     std::shared_ptr<AuthTokenAcquirer> _fetching;
 };

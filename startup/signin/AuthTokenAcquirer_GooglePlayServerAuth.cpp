@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "engine/json/Json.h"
 #include "engine/platform/SignInServices.h"
+#include "lobby/shell/GameServicesSignIn.h"
 
 engine::json::Value
 AuthTokenAcquirer_GooglePlayServerAuth::AuthToken_GooglePlayServerAuth::GetAttributesMap() const
@@ -15,11 +16,7 @@ AuthTokenAcquirer_GooglePlayServerAuth::AuthToken_GooglePlayServerAuth::GetAttri
 AuthTokenAcquirer_GooglePlayServerAuth::AuthTokenAcquirer_GooglePlayServerAuth()
     : AuthTokenAcquirer(AuthProvider::GOOGLE)
 {
-    auto services = engine::SignInServices::GameServices();
-    services->Initialize(engine::GameServicesConfig{
-        .requestServerAuthCode = true, .forceRefreshAuthCode = false, .requestIdToken = true});
-    services->SetDebugLog(true);
-    services->Activate();
+    GameServicesSignIn::Prepare();
 }
 
 bool AuthTokenAcquirer_GooglePlayServerAuth::IsAuthenticated()
@@ -37,20 +34,7 @@ void AuthTokenAcquirer_GooglePlayServerAuth::WaitForSignOut(std::function<void()
 void AuthTokenAcquirer_GooglePlayServerAuth::AuthenticateInternal(AuthenticateCallback callback)
 {
     QeLogger::Log("[AuthTokenAcquirer_GooglePlayServerAuth] Authenticate");
-    if (!callback)
-        return;
-    auto services = engine::SignInServices::GameServices();
-    if (services->IsSignedIn())
-    {
-        callback(true, std::string());
-        return;
-    }
-    services->SignIn(
-        [callback = std::move(callback)](bool success, const std::string& message)
-        {
-            QeLogger::Log("[AuthTokenAcquirer_GooglePlayServerAuth] sign-in: {0} {1}", success, message);
-            callback(success, success ? std::string() : std::string(kFailedToAuthenticate));
-        });
+    GameServicesSignIn::SignIn(std::move(callback));
 }
 
 void AuthTokenAcquirer_GooglePlayServerAuth::FetchTokenInternal()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/shell/GameServicesSignIn.h"
 #include "startup/signin/AuthTokenAcquirer.h"
 
 #include <functional>
@@ -13,7 +14,7 @@
 class AuthTokenAcquirer_GooglePlayServerAuth final : public AuthTokenAcquirer
 {
 public:
-    static constexpr const char* kFailedToAuthenticate = "failed to authenticate";
+    static constexpr const char* kFailedToAuthenticate = GameServicesSignIn::kFailedToAuthenticate;
     static constexpr const char* kIdTokenEmpty = "idToken Empty";
 
     class AuthToken_GooglePlayServerAuth final : public QeAuthToken

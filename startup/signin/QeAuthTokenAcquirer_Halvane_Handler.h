@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "lobby/StartupSeams.h"
 #include "net/api/AuthProvider.h"
 #include "startup/signin/AuthTokenAcquirer.h"
 #include "startup/signin/NativeMethod.h"
@@ -40,9 +41,9 @@ public:
     // Puts the statics of the bridge back as a run starts (tests call it between cases).
     static void ResetStaticsForTests();
 
-    // The provider of the current sign-in. Kept outside the instance so that the session header,
-    // which reads it, sees NONE before the handler exists.
-    static inline AuthProvider p_authProvider = AuthProvider::NONE;
+    // The provider of the current sign-in. Kept outside the instance, on the lobby's floor, so
+    // that the session header, which reads it there, sees NONE before the handler exists.
+    static inline AuthProvider& p_authProvider = StartupSeams::signInProvider;
 
     [[nodiscard]] bool p_isAuthenticated() const { return _isAuthenticated; }
     [[nodiscard]] const std::optional<NativeData>& p_nativeData() const { return _nativeData; }

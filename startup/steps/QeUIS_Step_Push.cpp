@@ -2,9 +2,9 @@
 
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
+#include "lobby/settings/IPushHandler.h"
+#include "lobby/settings/QePushHandler.h"
 #include "model/state/QePlayerInfo.h"
-#include "startup/signin/IPushHandler.h"
-#include "startup/signin/QePushHandler.h"
 
 void QeUIS_Step_Push::_Awake()
 {

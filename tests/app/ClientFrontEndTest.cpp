@@ -2,6 +2,7 @@
 
 #include "app/ClientApp.h"
 #include "app/GameScenes.h"
+#include "app/ObjectPaths.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/SceneReadiness.h"
 #include "engine/anim/Tween.h"

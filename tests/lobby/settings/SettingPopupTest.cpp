@@ -13,6 +13,8 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "lobby/StartupSeams.h"
+#include "lobby/settings/QePushHandler.h"
 #include "lobby/settings/QeUIL_SettingPopup.h"
 #include "lobby/settings/QeUIL_Setting_Basic.h"
 #include "lobby/settings/SettingsComponents.h"
@@ -21,7 +23,6 @@
 #include "model/state/QePlayerInfo.h"
 #include "resources/sound/QeSoundManager.h"
 #include "services/QeGameManager.h"
-#include "startup/signin/QePushHandler.h"
 #include "support/BoxRecorder.h"
 #include "support/SoundRig.h"
 #include "ui/kit/KitComponents.h"
@@ -493,6 +494,28 @@ TEST_F(SettingPopupTest, PushAsksOnlyOnAMobileDeviceAndTurningItOffSendsAtOnceWi
     const std::vector<vhtest::ReceivedRequest> sent = UserRequests();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(json::parse(sent[1].body)["receivePushMsg"], false);
+}
+
+TEST_F(SettingPopupTest, TheTermsButtonOpensThePartnersUserCentreThroughStartUpAndWithoutItOnlyWarns)
+{
+    struct RecordingSignIn final : ILobbySignIn
+    {
+        void ConnectSocial() override { ++links; }
+        void ShowPartnerUserCenter() override { ++userCentres; }
+        int links = 0;
+        int userCentres = 0;
+    };
+    QeUIL_Setting_Basic* basic = Basic(Open());
+    basic->OnClick_Btn_Terms();
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "its user centre is not shown")) << logs->Text();
+
+    auto signIn = std::make_shared<RecordingSignIn>();
+    StartupSeams::InstallSignIn(signIn);
+    basic->OnClick_Btn_Terms();
+    EXPECT_EQ(signIn->userCentres, 1);
+    EXPECT_EQ(signIn->links, 0);
+    EXPECT_EQ(BoxText(), "") << "the page itself shows nothing";
+    StartupSeams::Reset();
 }
 
 // ---- Contents and the help mark ----

@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIWidget.h"
+#include "lobby/StartupSeams.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/shell/LobbyBackShadeAnchors.h"
 #include "lobby/shell/LobbyDailyMissions.h"
@@ -43,6 +44,7 @@
 #include "ui/kit/KitComponents.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/screens/OverlayComponents.h"
+#include "ui/widgets/QeUIButton.h"
 
 #include <chrono>
 #include <fstream>
@@ -451,6 +453,33 @@ TEST_F(LobbyWidgetsTest, TheAccountLinkButtonFollowsTheSignInProviderAndWhetherT
         engine::Destroy(button);
         Step();
     }
+}
+
+TEST_F(LobbyWidgetsTest, APressOnTheAccountLinkButtonAsksStartUpsSignInAndWithoutItOnlyWarns)
+{
+    struct RecordingSignIn final : ILobbySignIn
+    {
+        void ConnectSocial() override { ++links; }
+        void ShowPartnerUserCenter() override { ++userCentres; }
+        int links = 0;
+        int userCentres = 0;
+    };
+    engine::SceneObject* button = Make("UIL_SocialButton");
+    const auto press = [&](const char* look)
+    {
+        button->FindDescendant(look)->GetComponent<QeUIButton>()->OnClick();
+        RunFor(1.0);
+    };
+    press("Btn_Connected");
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "no account linking")) << LogText();
+
+    auto signIn = std::make_shared<RecordingSignIn>();
+    StartupSeams::InstallSignIn(signIn);
+    press("Btn_Connected");
+    press("Btn_Google");
+    EXPECT_EQ(signIn->links, 2) << "both looks of the button link";
+    EXPECT_EQ(signIn->userCentres, 0);
+    StartupSeams::Reset();
 }
 
 TEST_F(LobbyWidgetsTest, TheVoteIconFollowsTheAccountStatesEventWhileItShows)

@@ -1,5 +1,6 @@
 #include "../StartSceneFixture.h"
 #include "app/ClientFrontEnd.h"
+#include "app/ObjectPaths.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/camera/Camera.h"
 #include "engine/runtime/ObjectTemplate.h"

@@ -4,7 +4,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Subscription.h"
-#include "startup/signin/IPushHandler.h"
+#include "lobby/settings/IPushHandler.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "core/MarketingServices.h"
 #include "engine/runtime/SceneObject.h"
+#include "lobby/settings/QePushHandler.h"
 #include "model/records/User.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
 #include "net/api/UserApi.h"
 #include "services/SupportObject.h"
-#include "startup/signin/QePushHandler.h"
 
 #include <gtest/gtest.h>
 #include <memory>

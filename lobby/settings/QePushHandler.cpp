@@ -1,4 +1,4 @@
-#include "startup/signin/QePushHandler.h"
+#include "lobby/settings/QePushHandler.h"
 
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
