@@ -1,7 +1,7 @@
 #pragma once
 
 // Registers the observer scene's component kinds with the component factory (again after a
-// reset changes nothing).
+// reset changes nothing), and installs the observer's answers to the match (InstallWatchAnswers).
 void RegisterObserverComponents();
 
 // The Observer scene's entry: under its root the scene's script, which builds the observer's

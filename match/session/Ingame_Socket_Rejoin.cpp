@@ -6,7 +6,9 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/Ingame.h"
+#include "match/WatchSeams.h"
 #include "match/hud/CastingUI.h"
+#include "match/hud/ConnectionPanels.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_CharInfo.h"
@@ -28,8 +30,6 @@
 #include "net/api/BattleApi.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RequestDelegate.h"
-#include "observer/WatchingUIManager.h"
-#include "observer/session/Spectator.h"
 #include "scenario/ScenarioLoader.h"
 #include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
@@ -82,7 +82,7 @@ void HideReconnectPanels()
         if (IngameUIManager* match = IngameUIManager::Instance())
             match->HideReconnect();
     }
-    if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
+    if (ConnectionPanels* observer = WatchSeams::Screens().Connection())
         observer->HideReconnect();
 }
 
@@ -178,8 +178,7 @@ void Ingame_Socket::OnRejoined(MyInfoData data, bool isfromTitle, bool isChatRes
 
     if (data.isObserverMode)
     {
-        Spectator::Init();
-        Spectator::Update(data, true);
+        WatchSeams::Session().Start(data, true);
     }
     else if (Ingame::inst != nullptr)
     {
@@ -466,7 +465,7 @@ engine::Routine Ingame_Socket::ReconnectInternal()
             co_return;
         }
     }
-    if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
+    if (ConnectionPanels* observer = WatchSeams::Screens().Connection())
         observer->ShowReconnect(IngameClient::RECONNECT_TIMEOUT);
 
     const double start = engine::Time::RealClockNow();
