@@ -1,8 +1,8 @@
 #include "observer/WatchAnswers.h"
 
+#include "lobby/live/QeBroadcastManager.h"
 #include "match/WatchSeams.h"
 #include "observer/Observer_EndEffect.h"
-#include "observer/QeBroadcastManager.h"
 #include "observer/WatchingBackground.h"
 #include "observer/WatchingUIManager.h"
 #include "observer/session/Spectator.h"

@@ -1,6 +1,7 @@
 #include "lobby/matchmaking/QeUIL_GameReady.h"
 
 #include "lobby/characters/SkinRenderer.h"
+#include "lobby/live/QeBroadcastManager.h"
 #include "lobby/matchmaking/MatchingSocket.h"
 #include "lobby/matchmaking/NormalMatchingModeExt.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
@@ -11,7 +12,6 @@
 #include "lobby/matchmaking/QeUIL_GameReady_Booster.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "match/session/Ingame_Socket.h"
-#include "observer/QeBroadcastManager.h"
 #include "tutorial/QeTutorialManager.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
