@@ -4,11 +4,11 @@
 #include "lobby/characters/QeSkinCollectionManager.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/event/QeUIL_EventPopup.h"
+#include "lobby/live/QeBroadcastManager.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/quest/QeLobbyQuestManager.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "model/state/QePlayerInfo.h"
-#include "observer/QeBroadcastManager.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUIPopupManager.h"
 

@@ -3,11 +3,16 @@
 #include "engine/runtime/ComponentFactory.h"
 #include "engine/runtime/SceneObject.h"
 #include "observer/ObserverBackKey.h"
+#include "observer/EnemyPlayerActionUI.h"
+#include "observer/EnemyPlayerRenderer.h"
 #include "observer/Observer_EndEffect.h"
+#include "observer/PlayerActionUI.h"
 #include "observer/PlayerMainSkillUI.h"
 #include "observer/PlayerMessageBox.h"
+#include "observer/PlayerRenderer.h"
 #include "observer/TargetPlayerActionUI.h"
 #include "observer/TargetPlayerRenderer.h"
+#include "observer/WatchAnswers.h"
 #include "observer/WatchedPlayerEffect.h"
 #include "observer/WatchedSkinRenderer.h"
 #include "observer/WatchingBackground.h"
@@ -39,6 +44,7 @@ template <class T> void RegisterOnce(const char* name)
 
 void RegisterObserverComponents()
 {
+    InstallWatchAnswers();
     RegisterOnce<QeObserverSceneObject>("QeObserverSceneObject");
     RegisterOnce<SpectatorUIManager>("SpectatorUIManager");
     RegisterOnce<Spectator_Background>("Spectator_Background");
@@ -76,6 +82,10 @@ void RegisterObserverComponents()
     RegisterOnce<Spectator_StatusIcon>("Spectator_StatusIcon");
     RegisterOnce<SpectateStatusIconGrid>("SpectateStatusIconGrid");
     RegisterOnce<PlayerMainSkillUI>("PlayerMainSkillUI");
+    RegisterOnce<PlayerRenderer>("PlayerRenderer");
+    RegisterOnce<PlayerActionUI>("PlayerActionUI");
+    RegisterOnce<EnemyPlayerRenderer>("EnemyPlayerRenderer");
+    RegisterOnce<EnemyPlayerActionUI>("EnemyPlayerActionUI");
     RegisterOnce<TargetPlayerRenderer>("TargetPlayerRenderer");
     RegisterOnce<TargetPlayerActionUI>("TargetPlayerActionUI");
     RegisterOnce<PlayerMessageBox>("PlayerMessageBox");

@@ -9,6 +9,7 @@
 #include "lobby/decoration/QeFurnitureManager.h"
 #include "lobby/decoration/QeUIL_SDRoom.h"
 #include "lobby/decoration/QeUIL_LobbyBackground.h"
+#include "lobby/live/QeBroadcastManager.h"
 #include "lobby/pass/QeIlvennePassManager.h"
 #include "lobby/quest/QeLobbyQuestManager.h"
 #include "lobby/shell/LobbyStartSeams.h"
@@ -16,7 +17,6 @@
 #include "model/state/FurnitureHolders.h"
 #include "ui/screens/QeUIManager.h"
 #include "model/state/QePlayerInfo.h"
-#include "observer/QeBroadcastManager.h"
 
 #include <memory>
 #include <utility>

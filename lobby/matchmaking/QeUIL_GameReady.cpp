@@ -1,6 +1,7 @@
 #include "lobby/matchmaking/QeUIL_GameReady.h"
 
 #include "lobby/characters/SkinRenderer.h"
+#include "lobby/live/QeBroadcastManager.h"
 #include "lobby/matchmaking/MatchingSocket.h"
 #include "lobby/matchmaking/NormalMatchingModeExt.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
@@ -12,7 +13,6 @@
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "match/GuideSeams.h"
 #include "match/session/Ingame_Socket.h"
-#include "observer/QeBroadcastManager.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"

@@ -6,6 +6,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/live/QeBroadcastManager.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
@@ -15,7 +16,6 @@
 #include "model/records/MatchEnums.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/IApiErrorPresenter.h"
-#include "observer/QeBroadcastManager.h"
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIButton.h"
 

@@ -10,6 +10,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/live/QeBroadcastManager.h"
 #include "lobby/matchmaking/NormalMatchingModeExt.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
@@ -17,7 +18,6 @@
 #include "model/records/Character.h"
 #include "model/records/LeagueExtension.h"
 #include "model/state/QePlayerInfo.h"
-#include "observer/QeBroadcastManager.h"
 #include "resources/sound/QeSoundManager.h"
 
 #include <algorithm>

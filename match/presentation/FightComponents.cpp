@@ -4,11 +4,7 @@
 #include "engine/runtime/ComponentFactory.h"
 #include "match/presentation/BattleCharacter.h"
 #include "match/presentation/BattleCharacterEffect.h"
-#include "match/presentation/EnemyPlayerActionUI.h"
-#include "match/presentation/EnemyPlayerRenderer.h"
 #include "match/presentation/IngameSkinRenderer.h"
-#include "observer/PlayerActionUI.h"
-#include "observer/PlayerRenderer.h"
 
 namespace
 {
@@ -26,8 +22,4 @@ void RegisterFightComponents()
     RegisterOnce<BattleCharacter>("BattleCharacter");
     RegisterOnce<BattleCharacterEffect>("BattleCharacterEffect");
     RegisterOnce<IngameSkinRenderer>("IngameSkinRenderer");
-    RegisterOnce<PlayerRenderer>("PlayerRenderer");
-    RegisterOnce<PlayerActionUI>("PlayerActionUI");
-    RegisterOnce<EnemyPlayerRenderer>("EnemyPlayerRenderer");
-    RegisterOnce<EnemyPlayerActionUI>("EnemyPlayerActionUI");
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the fight stage's components (the stage, its marks, the picture) and the spectator's
-// fight views with the component factory, so layouts can name them. Safe to call again.
+// Registers the fight stage's components (the stage, its marks, the picture) with the component
+// factory, so layouts can name them. Safe to call again.
 void RegisterFightComponents();

@@ -8,6 +8,7 @@
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/BigPopupControl.h"
 #include "match/Ingame.h"
+#include "match/WatchSeams.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_CharInfo.h"
 #include "match/hud/Ingame_MainCollider.h"
@@ -24,7 +25,6 @@
 #include "match/state/NotificationsQueueMananger.h"
 #include "match/state/SearchManager.h"
 #include "model/records/BattleActionErrorType.h"
-#include "observer/QeBroadcastManager.h"
 #include "resources/sound/QeSoundManager.h"
 #include "services/QeGameManager.h"
 #include "ui/screens/QeUIManager.h"
@@ -426,7 +426,7 @@ void IngameRequestFailed::Run(engine::Component* host, const std::vector<Step>& 
             QeNetworkManager::Instance().secretRoomKey.clear();
             break;
         case Do::LobbyPopupOrScreen:
-            if (QeBroadcastManager::IsReadyRoomProgress)
+            if (WatchSeams::Session().IsReadyRoomInProgress())
             {
                 if (BigPopupControl* popup = BigPopupControl::inst())
                     popup->close();

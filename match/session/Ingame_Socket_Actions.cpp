@@ -4,8 +4,10 @@
 #include "engine/text/Format.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/Ingame.h"
+#include "match/WatchSeams.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/ChattingManager.h"
+#include "match/hud/ConnectionPanels.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -27,7 +29,6 @@
 #include "match/state/SearchManager.h"
 #include "model/records/PlayMode.h"
 #include "model/state/QePlayerInfo.h"
-#include "observer/WatchingUIManager.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
 #include "services/QeGameManager.h"
@@ -512,7 +513,7 @@ void Ingame_Socket::BlockControl(bool blocking)
     }
     else if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
     {
-        if (SpectatorUIManager* ui = SpectatorUIManager::Instance())
+        if (ConnectionPanels* ui = WatchSeams::Screens().Connection())
             blocking ? ui->OpenLoading() : ui->CloseLoading();
     }
 }

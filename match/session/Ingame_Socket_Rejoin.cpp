@@ -7,7 +7,9 @@
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/GuideSeams.h"
 #include "match/Ingame.h"
+#include "match/WatchSeams.h"
 #include "match/hud/CastingUI.h"
+#include "match/hud/ConnectionPanels.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_CharInfo.h"
@@ -30,8 +32,6 @@
 #include "net/api/BattleApi.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RequestDelegate.h"
-#include "observer/WatchingUIManager.h"
-#include "observer/session/Spectator.h"
 #include "services/QeGameManager.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
@@ -82,7 +82,7 @@ void HideReconnectPanels()
         if (IngameUIManager* match = IngameUIManager::Instance())
             match->HideReconnect();
     }
-    if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
+    if (ConnectionPanels* observer = WatchSeams::Screens().Connection())
         observer->HideReconnect();
 }
 
@@ -175,8 +175,7 @@ void Ingame_Socket::OnRejoined(MyInfoData data, bool isfromTitle, bool isChatRes
 
     if (data.isObserverMode)
     {
-        Spectator::Init();
-        Spectator::Update(data, true);
+        WatchSeams::Session().Start(data, true);
     }
     else if (Ingame::inst != nullptr)
     {
@@ -463,7 +462,7 @@ engine::Routine Ingame_Socket::ReconnectInternal()
             co_return;
         }
     }
-    if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
+    if (ConnectionPanels* observer = WatchSeams::Screens().Connection())
         observer->ShowReconnect(IngameClient::RECONNECT_TIMEOUT);
 
     const double start = engine::Time::RealClockNow();

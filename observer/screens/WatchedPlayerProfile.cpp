@@ -6,8 +6,8 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "match/presentation/result/MasteryBox.h"
+#include "match/presentation/result/PlayerInformation.h"
 #include "model/records/MatchEnumExtensions.h"
-#include "observer/PlayerInformation.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorContext.h"
 

@@ -5,11 +5,11 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/Time.h"
+#include "match/presentation/result/PlayerInformation.h"
 #include "match/state/IngameProgress.h"
 #include "model/records/BattleActionSet.h"
 #include "model/records/FightInfo.h"
 #include "model/records/MatchStartRecords.h"
-#include "observer/PlayerInformation.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
 

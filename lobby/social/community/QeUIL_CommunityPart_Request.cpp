@@ -2,6 +2,7 @@
 
 #include "data/text/lookups/PlayModeLookups.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "lobby/live/QeBroadcastManager.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_GameReady.h"
 #include "lobby/social/community/CommunitySend.h"
@@ -9,7 +10,6 @@
 #include "lobby/social/community/QeUIL_Community.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/CommunityApi.h"
-#include "observer/QeBroadcastManager.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIButton.h"

@@ -8,18 +8,26 @@
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIBasicSprite.h"
+#include "match/WatchSeams.h"
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/ending/EndGameKeySound.h"
 #include "match/presentation/ending/EndGameTypewriter.h"
 #include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/ending/TvFilters.h"
-#include "observer/Observer_EndEffect.h"
-#include "observer/WatchingBackground.h"
 #include "resources/sound/QeSoundManager.h"
 
 namespace
 {
+
+// The watching end panel, as the end panels' visits read one.
+struct WatchingEndPanel
+{
+    IWatchScreens& screens;
+    engine::Animator* p_anim() const { return screens.EndPanelAnimator(); }
+    engine::ui::UIBasicSprite* p_pic() const { return screens.EndPanelPortrait(); }
+    void OnClickEnd() { screens.EndPanelEnd(); }
+};
 
 // The end panel that shows now: the win first, then the defeat, then the observer's.
 template <class Visit> bool WithOpenEndPanel(Visit visit)
@@ -28,9 +36,11 @@ template <class Visit> bool WithOpenEndPanel(Visit visit)
         return visit(*win), true;
     if (GameOverEffect* defeat = GameOverEffect::Instance(); defeat != nullptr && defeat->IsOpened())
         return visit(*defeat), true;
-    if (Observer_EndEffect* observer = Observer_EndEffect::Instance();
-        observer != nullptr && observer->IsOpened())
-        return visit(*observer), true;
+    if (IWatchScreens& watching = WatchSeams::Screens(); watching.IsEndPanelOpen())
+    {
+        WatchingEndPanel observer{watching};
+        return visit(observer), true;
+    }
     return false;
 }
 
@@ -257,8 +267,7 @@ void EndGameAnimation::colorback(int colors)
         else
             background->SetColorDark();
     }
-    if (Spectator_Background* observerBackground = Spectator_Background::Instance())
-        observerBackground->SetColorDark();
+    WatchSeams::Screens().DarkenBackground();
 }
 
 void EndGameAnimation::tvoff()

@@ -7,8 +7,6 @@
 #include "match/presentation/ending/EndGameTypewriter.h"
 #include "match/presentation/ending/EquipmentSlotType.h"
 #include "match/presentation/ending/TvFilters.h"
-#include "observer/Observer_EndEffect.h"
-#include "observer/WatchingBackground.h"
 
 namespace
 {
@@ -28,6 +26,4 @@ void RegisterEndingComponents()
     RegisterOnce<EquipmentSlotType>("EquipmentSlotType");
     RegisterOnce<OldTvTubeFilter>("OldTvTubeFilter");
     RegisterOnce<OldTvScreenFilter>("OldTvScreenFilter");
-    RegisterOnce<Observer_EndEffect>("Observer_EndEffect");
-    RegisterOnce<Spectator_Background>("Spectator_Background");
 }

@@ -1,5 +1,5 @@
 #pragma once
 
 // Registers the parts of the end panels' templates (the broadcast, its lines and counter, the TV
-// filters, the equipment slot marker) and the observer's end panel and background. Idempotent.
+// filters, the equipment slot marker). Idempotent.
 void RegisterEndingComponents();

@@ -8,12 +8,11 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "match/Ingame.h"
+#include "match/WatchSeams.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/presentation/result/ResultPlayerItem.h"
 #include "match/presentation/result/Result_Tooltip.h"
 #include "match/state/TeamGameContext.h"
-#include "observer/Observer_EndEffect.h"
-#include "observer/session/Spectator.h"
 #include "services/QeGameManager.h"
 #include "ui/kit/TessTweenButton.h"
 
@@ -157,7 +156,7 @@ void Ingame_Result_Players::UpdatePlayerStatusObserver(const std::vector<M::Fiel
     _forObserver = true;
     ++_updates;
     SortByRank(_statuses);
-    const PlayMode mode = Spectator::inst != nullptr ? Spectator::inst->p_PlayMode() : PlayMode::NONE;
+    const PlayMode mode = WatchSeams::Session().WatchedPlayMode().value_or(PlayMode::NONE);
     // The observer has no character in the match: the button leaves out the signed-in user.
     Fill(mode, ResultPlayerItem::SignedInUserNum());
 }
@@ -225,11 +224,7 @@ bool Ingame_Result_Players::LeaveObserverResult()
 {
     if (!QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
         return false;
-    Observer_Result* result = Observer_Result::Instance();
-    if (result == nullptr)
-        return false;
-    result->OnClickLeft();
-    return true;
+    return WatchSeams::Screens().LeaveResult();
 }
 
 void Ingame_Result_Players::OnClickLeft()

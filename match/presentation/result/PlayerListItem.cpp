@@ -20,14 +20,14 @@
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "match/Ingame.h"
+#include "match/WatchSeams.h"
 #include "match/hud/HudChildren.h"
 #include "match/presentation/result/MasteryUI.h"
+#include "match/presentation/result/PlayerInformation.h"
 #include "match/presentation/result/ResultDetailItem.h"
 #include "match/state/GameContext.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/MatchEnumExtensions.h"
-#include "observer/PlayerInformation.h"
-#include "observer/session/Spectator.h"
 #include "resources/GameShaders.h"
 
 #include <chrono>
@@ -65,7 +65,7 @@ PlayMode MatchPlayMode()
 
 PlayMode ObserverPlayMode()
 {
-    return Spectator::inst != nullptr ? Spectator::inst->p_PlayMode() : PlayMode::NONE;
+    return WatchSeams::Session().WatchedPlayMode().value_or(PlayMode::NONE);
 }
 
 // The potential icon and its first child (the icon's frame).

@@ -12,6 +12,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "match/Ingame.h"
+#include "match/WatchSeams.h"
+#include "match/hud/ConnectionPanels.h"
 #include "match/hud/HudChildren.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/state/PlayerContext.h"
@@ -21,7 +23,6 @@
 #include "net/api/CommunityApi.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RequestDelegate.h"
-#include "observer/WatchingUIManager.h"
 #include "ui/kit/ButtonProperty.h"
 #include "ui/kit/TessTweenButton.h"
 
@@ -367,6 +368,6 @@ void ResultPlayerItem::ShowLoading(bool shown)
 {
     if (IngameUIManager* match = IngameUIManager::Instance())
         shown ? match->OpenLoading() : match->CloseLoading();
-    if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
+    if (ConnectionPanels* observer = WatchSeams::Screens().Connection())
         shown ? observer->OpenLoading() : observer->CloseLoading();
 }

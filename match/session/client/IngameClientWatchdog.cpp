@@ -3,12 +3,13 @@
 #include "core/QeLogger.h"
 #include "core/TessLatencyLogger.h"
 #include "engine/runtime/Time.h"
+#include "match/WatchSeams.h"
+#include "match/hud/ConnectionPanels.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/session/client/IngameClient.h"
 #include "match/session/client/IngameRequest.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
-#include "observer/WatchingUIManager.h"
 #include "services/QeGameManager.h"
 
 #include <exception>
@@ -88,7 +89,7 @@ void IngameClientWatchdog::ShowIndicator(bool shown)
 {
     if (IngameUIManager* match = IngameUIManager::Instance())
         match->ShowNetworkIndicator(shown);
-    if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
+    if (ConnectionPanels* observer = WatchSeams::Screens().Connection())
         observer->ShowNetworkIndicator(shown);
 }
 

@@ -6,6 +6,7 @@
 #include "lobby/room/QeUIL_GameWaitingParts.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "match/GuideSeams.h"
+#include "match/WatchSeams.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "match/session/notifications/NotificationCatalogue.h"
 #include "model/records/ActionResult.h"
@@ -13,8 +14,6 @@
 #include "model/records/MatchAnnouncements.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/state/QePlayerInfo.h"
-#include "observer/session/Spectator.h"
-#include "observer/session/SpectatorLogProcess.h"
 #include "services/QeGameManager.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -52,10 +51,10 @@ void Observer_Socket_Notification::StartObserve(const Varnholt::Model::MyInfoDat
     QeGameManager& game = QeGameManager::Instance();
     if (!game.IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame))
         EventLogger::Instance().LogBattleStart(QePlayerInfo::Instance().p_PlayMode, true);
-    else if (Spectator::inst != nullptr)
-        EventLogger::Instance().LogBattleStart(Spectator::inst->p_PlayMode(), true);
+    else if (const std::optional<PlayMode> watched = WatchSeams::Session().WatchedPlayMode())
+        EventLogger::Instance().LogBattleStart(*watched, true);
 
-    Spectator::Update(*data, false);
+    WatchSeams::Session().Start(*data, false);
 
     QeUIManager& ui = QeUIManager::Instance();
     if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
@@ -88,7 +87,7 @@ void Observer_Socket_Notification::StartObserve(const Varnholt::Model::MyInfoDat
 void Observer_Socket_Notification::ReadyGame()
 {
     // "readyGame" may come before the observer scene loads: the log process is made here then.
-    SpectatorLogProcess::Instance()->ReadyGame();
+    WatchSeams::Session().ReadyGame();
 }
 
 void Observer_Socket_Notification::UserChat(const Varnholt::Model::ChatModel* received)

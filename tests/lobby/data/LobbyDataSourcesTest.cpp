@@ -3,6 +3,7 @@
 #include "lobby/data/LobbyDataSources.h"
 
 #include "engine/json/Json.h"
+#include "lobby/live/QeBroadcastManager.h"
 #include "lobby/pass/QeIlvennePassManager.h"
 #include "lobby/quest/QeLobbyQuestManager.h"
 #include "lobby/shell/LobbyStartSeams.h"
@@ -10,7 +11,6 @@
 #include "model/state/FurnitureHolders.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
-#include "observer/QeBroadcastManager.h"
 #include "story/QeQuillmereManager.h"
 
 #include <gtest/gtest.h>

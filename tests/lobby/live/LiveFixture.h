@@ -7,11 +7,11 @@
 #include "engine/platform/Shell.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/live/LiveComponents.h"
+#include "lobby/live/QeBroadcastManager.h"
 #include "lobby/live/QeUIL_VHLive.h"
 #include "lobby/live/QeUIL_VHLive_SettingPopup.h"
 #include "lobby/offer/OfferFixture.h"
 #include "model/TextRows.h"
-#include "observer/QeBroadcastManager.h"
 #include "ui/widgets/QeUIL_DropDown_Item.h"
 #include "ui/widgets/QeUIScrollView.h"
 

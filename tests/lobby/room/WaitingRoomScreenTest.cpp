@@ -4,11 +4,11 @@
 #include "../../match/session/MatchStartFixture.h"
 
 #include "engine/ui/UILabel.h"
+#include "lobby/live/QeBroadcastManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "model/records/Character.h"
 #include "model/records/MatchStartRecords.h"
-#include "observer/QeBroadcastManager.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 

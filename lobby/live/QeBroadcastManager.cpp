@@ -1,4 +1,4 @@
-#include "observer/QeBroadcastManager.h"
+#include "lobby/live/QeBroadcastManager.h"
 
 #include "core/QeGlobalObject.h"
 #include "core/QeLogger.h"

@@ -1,7 +1,7 @@
-#include "match/presentation/EnemyPlayerRenderer.h"
+#include "observer/EnemyPlayerRenderer.h"
 
-#include "../../observer/WatchedViewFixture.h"
-#include "match/presentation/EnemyPlayerActionUI.h"
+#include "WatchedViewFixture.h"
+#include "observer/EnemyPlayerActionUI.h"
 #include "observer/ObserverTrigger.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "match/presentation/EnemyPlayerRenderer.h"
+#include "observer/EnemyPlayerRenderer.h"
 
-#include "match/presentation/EnemyPlayerActionUI.h"
+#include "observer/EnemyPlayerActionUI.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "observer/PlayerInformation.h"
+#include "match/presentation/result/PlayerInformation.h"
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"

@@ -1,4 +1,4 @@
-#include "match/presentation/EnemyPlayerActionUI.h"
+#include "observer/EnemyPlayerActionUI.h"
 
 #include "core/QeLogger.h"
 #include "engine/runtime/SceneObject.h"
