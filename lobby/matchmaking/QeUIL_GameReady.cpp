@@ -1,6 +1,5 @@
 #include "lobby/matchmaking/QeUIL_GameReady.h"
 
-#include "lobby/characters/SkinRenderer.h"
 #include "lobby/matchmaking/MatchingSocket.h"
 #include "lobby/matchmaking/NormalMatchingModeExt.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
@@ -10,6 +9,7 @@
 #include "lobby/matchmaking/QeUIL_GameReadySetting.h"
 #include "lobby/matchmaking/QeUIL_GameReady_Booster.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "match/presentation/SkinRenderer.h"
 #include "match/session/Ingame_Socket.h"
 #include "observer/QeBroadcastManager.h"
 #include "tutorial/QeTutorialManager.h"
