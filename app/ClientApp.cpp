@@ -32,6 +32,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "lobby/matchmaking/MatchLobbySeam.h"
 #include "lobby/matchmaking/NetworkSessionSeam.h"
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/shop/PurchaseLobbySeam.h"
@@ -531,6 +532,8 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     TessIpLocator::SetApiLocationCodeSink([](std::string code)
                                           { ApiConstants::SetLocationCode(std::move(code)); });
     InstallNetworkSessionSeam();
+    // The match reaches the lobby's waiting room, matching indicator and match-making session.
+    InstallMatchLobbySeam();
     // The floors below the account state read and write it (the endpoint requests, the currency
     // headers, the priced box), and the picture loader builds its addresses on the API's base.
     InstallAccountStateSeams();

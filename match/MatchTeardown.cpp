@@ -1,7 +1,7 @@
 #include "match/MatchTeardown.h"
 
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/session/Ingame_Socket.h"
 #include "services/QeGameManager.h"
 
@@ -11,11 +11,11 @@ namespace
 void OnSceneChange(QeE_GAMESCENE_TYPE, bool enteringBattle)
 {
     // The team room's roster belongs to the lobby scene it was shown in.
-    QeNetworkManager::Instance().p_teamRoomUserList.clear();
+    LobbySeams::Lobby().ForgetTeamRoomMembers();
     if (enteringBattle)
     {
         // A decision belongs to the match it ended: a later one starts undecided.
-        QeNetworkManager::Instance().isGameWin = false;
+        LobbySeams::Lobby().SetGameWon(false);
         return;
     }
     if (Ingame_Socket* facade = Ingame_Socket::Instance())

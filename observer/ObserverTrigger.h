@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "devtools/testscenes/TestSceneParts.h"
 #include "engine/ui/UILabel.h"
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 
 void TestZone_PreviewSwitch::Start()
 {

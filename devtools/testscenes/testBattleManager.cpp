@@ -7,10 +7,10 @@
 #include "engine/platform/InputState.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Services.h"
-#include "lobby/characters/Live2DScripts.h"
-#include "lobby/characters/SkinRenderer.h"
 #include "match/presentation/AttackResultAttributes.h"
 #include "match/presentation/IngameSkinRenderer.h"
+#include "match/presentation/Live2DScripts.h"
+#include "match/presentation/SkinRenderer.h"
 #include "match/state/BattleUserInfo.h"
 #include "ui/kit/ButtonProperty.h"
 

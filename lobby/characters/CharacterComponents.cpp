@@ -3,7 +3,6 @@
 #include "engine/model2d/ModelRuntimes.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/characters/EffectScripts.h"
-#include "lobby/characters/Live2DScripts.h"
 #include "lobby/characters/MatchingAnimaton.h"
 #include "lobby/characters/QeUIL_Character.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
@@ -22,9 +21,10 @@
 #include "lobby/characters/QeUIL_Character_Item.h"
 #include "lobby/characters/QeUIL_DeadMark.h"
 #include "lobby/characters/QeUIL_Share.h"
-#include "lobby/characters/SkinRenderer.h"
 #include "lobby/shop/QeUIL_Purchase_Popup.h"
 #include "lobby/shop/StarterPackItem.h"
+#include "match/presentation/Live2DScripts.h"
+#include "match/presentation/SkinRenderer.h"
 #include "ui/screens/QeUIManager.h"
 
 namespace

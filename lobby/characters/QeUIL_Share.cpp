@@ -8,7 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
 #include "ui/screens/QeOverlayChildren.h"

@@ -8,7 +8,7 @@
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 #include "model/records/Character.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"

@@ -14,11 +14,11 @@
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
-#include "lobby/characters/SkinRenderer.h"
 #include "lobby/decoration/SDCharacterAnimation.h"
 #include "lobby/decoration/SDCharacterConfig.h"
 #include "lobby/decoration/SDMessageBox.h"
 #include "lobby/decoration/SDTalk.h"
+#include "match/presentation/SkinRenderer.h"
 #include "resources/QeResourceManager.h"
 
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "lobby/matchmaking/QeUIL_GameReady.h"
 
-#include "lobby/characters/SkinRenderer.h"
 #include "lobby/live/QeBroadcastManager.h"
 #include "lobby/matchmaking/MatchingSocket.h"
 #include "lobby/matchmaking/NormalMatchingModeExt.h"
@@ -12,6 +11,7 @@
 #include "lobby/matchmaking/QeUIL_GameReady_Booster.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "match/GuideSeams.h"
+#include "match/presentation/SkinRenderer.h"
 #include "match/session/Ingame_Socket.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"

@@ -3,6 +3,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "match/LobbySeams.h"
 #include "model/records/League.h"
 #include "model/records/PlayMode.h"
 
@@ -39,9 +40,14 @@ class UILabel;
 // tween, a "Label" and an icon ("matching_icon", "tournament_icon") carrying MatchingAnimaton.
 // They are bound on the first screen change (or the first use before one). The clock runs on game
 // time once a second and reads the wall clock's local time. Main thread only.
-class QeUIL_MatchingUI : public engine::Component
+class QeUIL_MatchingUI : public engine::Component, public IMatchMatchingIndicator
 {
 public:
+    // What the match socket asks and tells of the wait (match/LobbySeams.h).
+    [[nodiscard]] bool IsMatching() override { return IsWaiting(false); }
+    void OnMatchFound() override { OnSuccessMatching(); }
+    void CancelMatching() override { CancelMatch(); }
+
     static constexpr float COOL_TIME = 15.0f;
     static constexpr int32_t MOUSE_COUNT = 9;
     static constexpr int32_t RABBIT_COUNT = 13;

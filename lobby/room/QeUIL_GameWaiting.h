@@ -5,6 +5,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "lobby/room/QeUIL_GameWaitingParts.h"
+#include "match/LobbySeams.h"
 #include "model/records/League.h"
 #include "model/records/PlayMode.h"
 #include "net/api/PerkApi.h"
@@ -31,8 +32,7 @@ class QeUIL_GameWaiting_Item;
 class QeUIButton;
 class QeUIL_GameWaiting_Item;
 
-// The waiting room's state: what the room is doing before the match scene loads.
-VH_ENUM(QeE_STATE, int32_t, NONE = 0, WAIT = 1, COUNT_DOWN = 2, SELECT_CHARACTER = 3, EXIT_BAN = 4, START = 5)
+// The room's states (QeE_STATE) are declared with the match's link to the lobby: match/LobbySeams.h.
 
 // The parts with player cards: lobby/room/QeUIL_GameWaitingParts.h; the team pick:
 // lobby/room/QeUIL_GameWaitingPart_TeamRoom.h.
@@ -44,9 +44,35 @@ class QeUIL_GameWaitingPart_TeamRoom;
 // the players in the room and their perk, title and matching-card tables. The match socket's
 // handlers drive it (see the states below). One instance for as long as the lobby scene is
 // loaded. Main thread only.
-class QeUIL_GameWaiting : public QeUIScene
+class QeUIL_GameWaiting : public QeUIScene, public IMatchWaitingRoom
 {
 public:
+    // ---- What the match socket's notifications do to the room (match/LobbySeams.h; each is one
+    // of the room's own operations below, lobby/room/QeUIL_GameWaiting_Match.cpp) ----
+    [[nodiscard]] QeE_STATE RoomStatus() const override { return p_waitRoomStatus(); }
+    void EnterRoomStatus(QeE_STATE state) override { p_waitRoomStatus(state); }
+    [[nodiscard]] PlayMode OpenedPlayMode() const override { return p_playMode(); }
+    [[nodiscard]] PlayMode RunningPlayMode() const override { return p_currentPlayMode(); }
+    void OpenWithPlayMode(PlayMode mode) override { SetPlayMode(mode); }
+    void ShowHost(const std::string& nickname, int64_t userNum) override;
+    void ShowObservingHost(const std::string& nickname, int64_t userNum) override;
+    void ShowRoomCode(const std::string& roomKey) override;
+    void ShowAverageLeague(Varnholt::Model::League league) override;
+    void ShowPlayers(const std::optional<std::vector<Varnholt::Model::Character>>& players, int32_t myTeamNumber,
+                     const PerkTable& perks, const CodeTable& titles, const CodeTable& matchingCards) override;
+    void AddJoinedPlayer(const Varnholt::Model::Character& player, const std::vector<int32_t>& perks,
+                         int32_t title) override;
+    void RemoveLeftPlayer(const Varnholt::Model::Character& player) override;
+    void CoverTeamListForChange() override;
+    void ShowTeamSides(const std::optional<std::vector<Varnholt::Model::Character>>& players) override;
+    void ShowChatLine(const std::string& nickname, const std::string& message) override;
+    void BlockStartWhileRequested(bool requested) override;
+    void ShowTeamPick(int64_t userNum, int32_t characterClass, int32_t skinType, int32_t grade,
+                      int32_t potentialSkillId, const std::optional<std::vector<int32_t>>& perks) override;
+    void ShowTeamPickReady(int64_t userNum, bool ready) override;
+    void ShowTeamPickStarting() override;
+    void LeaveRoom() override;
+
     // The chat of the room being entered is blocked for the player; kept across the screen's
     // remaking, as the entry sets it before the room opens.
     static inline bool p_isBlockChat = false;

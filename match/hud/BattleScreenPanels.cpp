@@ -1,5 +1,5 @@
-#include "lobby/tournament/QeUIB_Tournament_Win_Panel.h"
 #include "match/hud/BattleScreenPanels.h"
+#include "match/presentation/result/QeUIB_Tournament_Win_Panel.h"
 
 #include "input/CommandOverlay.h"
 #include "input/Ingame_Cursor.h"

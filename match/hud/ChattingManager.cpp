@@ -16,8 +16,8 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIWidget.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/hud/ChatLog.h"
 #include "match/hud/HudChildren.h"
 #include "match/session/Ingame_Socket.h"
@@ -401,7 +401,7 @@ bool ChattingManager::CheckMessage(ChatType chatType, const std::string& msg)
         return false;
     QeLogger::Log("[SendChatMessage]" + msg);
     ChatType ruled = chatType;
-    if (QeNetworkManager::Instance().isGameWin)
+    if (LobbySeams::Lobby().IsGameWon())
         ruled = ChatType::NONE;
     else if (chatType == ChatType::DEADWORD ||
              (chatType != ChatType::Hacking && QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND))

@@ -1,7 +1,6 @@
 #include "match/hud/HudComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
-#include "lobby/characters/SkinRenderer.h"
 #include "match/hud/AliveListItem.h"
 #include "match/hud/ButtonCoolDownControl.h"
 #include "match/hud/CharacterStanceButton.h"
@@ -11,6 +10,7 @@
 #include "match/hud/Ingame_CharInfo.h"
 #include "match/hud/Ingame_EnemyInfo.h"
 #include "match/hud/IngameReconnectUIControl.h"
+#include "match/presentation/SkinRenderer.h"
 #include "match/presentation/result/IngameRewardEntry.h"
 #include "match/presentation/result/IngameRewardWidget.h"
 #include "match/presentation/result/MasteryBox.h"

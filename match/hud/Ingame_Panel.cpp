@@ -5,7 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIPanel.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
+#include "match/LobbySeams.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "services/QeGameManager.h"
@@ -189,7 +189,7 @@ bool Ingame_PanelBase::IsAvailable() const
 {
     if ((options & PanelOptions::OpenableAfterEndGame) != 0)
         return true;
-    if (QeNetworkManager::Instance().isGameWin)
+    if (LobbySeams::Lobby().IsGameWon())
     {
         QeLogger::Log("[Ingame_Panel.IsAbailable] false = game win");
         return false;

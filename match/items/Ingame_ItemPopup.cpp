@@ -11,8 +11,8 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_CharInfo.h"
@@ -659,7 +659,7 @@ void Ingame_ItemPopup::AutoAbandon()
     QeLogger::Debug("[Ingame_ItemPopup.AutoAbandon] ItemPopupStatus = {0}", NameOf(_status));
     if (_status != Status::OPENED)
         return;
-    if (QeNetworkManager::Instance().isGameWin)
+    if (LobbySeams::Lobby().IsGameWon())
         return;
     if (QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND)
         return;

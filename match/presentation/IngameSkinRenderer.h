@@ -3,7 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Color.h"
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 #include "resources/sound/QeSoundEnums.h"
 
 #include <functional>

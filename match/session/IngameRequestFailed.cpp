@@ -4,10 +4,8 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Component.h"
 #include "engine/text/Format.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
-#include "lobby/matchmaking/QeUIL_MatchingUI.h"
-#include "lobby/shell/BigPopupControl.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/WatchSeams.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_CharInfo.h"
@@ -175,8 +173,9 @@ void FollowButton(Leads leads)
             LoadScene(QeE_GAMESCENE_TYPE::LobbyScene);
         return;
     case Leads::CancelMatching:
-        if (QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current(); matching != nullptr && matching->IsWaiting(false))
-            matching->CancelMatch();
+        if (IMatchMatchingIndicator* matching = LobbySeams::Lobby().MatchingIndicator();
+            matching != nullptr && matching->IsMatching())
+            matching->CancelMatching();
         return;
     }
 }
@@ -423,13 +422,12 @@ void IngameRequestFailed::Run(engine::Component* host, const std::vector<Step>& 
             DestroySocketSoon();
             break;
         case Do::ClearSecretRoomKey:
-            QeNetworkManager::Instance().secretRoomKey.clear();
+            LobbySeams::Lobby().KeepPrivateRoomKey(std::string());
             break;
         case Do::LobbyPopupOrScreen:
             if (WatchSeams::Session().IsReadyRoomInProgress())
             {
-                if (BigPopupControl* popup = BigPopupControl::inst())
-                    popup->close();
+                LobbySeams::Lobby().CloseLobbyPopup();
             }
             else
             {

@@ -5,7 +5,6 @@
 #include "engine/json/Json.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MiniMap.h"

@@ -2,8 +2,8 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
 #include "engine/text/Format.h"
-#include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/WatchSeams.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/ChattingManager.h"
@@ -493,11 +493,11 @@ void Ingame_Socket::ShowSentChatInWaitingRoom(const std::string& msg)
     QeUIManager& ui = QeUIManager::Instance();
     if (ui.p_curUIScene() != QeE_UI_SCENE::L_GameWaiting)
         return;
-    QeUIL_GameWaiting* room = ui.p_gameWaitingUI();
+    IMatchWaitingRoom* room = LobbySeams::Lobby().WaitingRoom();
     if (room == nullptr)
         return;
     const auto& user = QePlayerInfo::Instance().p_user();
-    room->UpdateChat(user != nullptr ? user->nickname : std::string(), msg);
+    room->ShowChatLine(user != nullptr ? user->nickname : std::string(), msg);
 }
 
 // ---- Blocking the controls ----

@@ -1,7 +1,7 @@
 #include "core/EventLogger.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
-#include "lobby/room/QeUIL_GameWaiting.h"
+#include "match/LobbySeams.h"
 #include "match/session/IngameAction.h"
 #include "match/session/IngameRequestFailed.h"
 #include "match/session/Ingame_Socket.h"
@@ -74,8 +74,8 @@ void Ingame_Socket::StartMatching(const std::string& roomKey)
          .failed =
              [](Ingame_Socket&)
          {
-             if (QeUIL_GameWaiting* waiting = QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>())
-                 waiting->EnableBtnsForMatchingStart(false);
+             if (IMatchWaitingRoom* waiting = LobbySeams::Lobby().WaitingRoom())
+                 waiting->BlockStartWhileRequested(false);
          }},
         roomKey);
 }

@@ -3,10 +3,9 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
-#include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/GuideSeams.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/WatchSeams.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/ConnectionPanels.h"
@@ -103,7 +102,7 @@ inline constexpr IngameAction LeftScenarioRoomRow{IngameCatalogue::LeftRoom, "Le
 
 bool Ingame_Socket::StartRejoinRoom(const std::string& battleHost, bool isRejoin, bool isChatRestricted)
 {
-    Ingame_Socket* socket = QeNetworkManager::Instance().p_socket();
+    Ingame_Socket* socket = LobbySeams::Lobby().MatchSocket();
     if (socket == nullptr)
         socket = Instance();
     if (socket == nullptr)
@@ -302,14 +301,14 @@ void Ingame_Socket::OnLeftRoom(bool isWaitRoom)
     {
         ScenarioLoader::Clear();
         ui.MovePrevScene();
-        QeNetworkManager::CheckingUserStatus();
+        LobbySeams::Lobby().CheckRunningBattle();
     }
     else
     {
         ui.ChangeScene(QeE_UI_SCENE::L_Lobby);
     }
-    if (auto* waiting = ui.p_gameWaitingUI<QeUIL_GameWaiting>())
-        waiting->p_waitRoomStatus(QeE_STATE::NONE);
+    if (IMatchWaitingRoom* waiting = LobbySeams::Lobby().WaitingRoom())
+        waiting->EnterRoomStatus(QeE_STATE::NONE);
     IApiErrorPresenter::Current().HideLoading();
 }
 

@@ -2,9 +2,9 @@
 #include "core/TessLatencyLogger.h"
 #include "core/TessPingChecker.h"
 #include "data/text/LocalizationDB.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/GuideSeams.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/presentation/result/Ingame_Result_Players.h"
@@ -65,9 +65,9 @@ engine::Routine Ingame_Socket::WinRoutine(std::string userNick, float time)
 {
     engine::Ref<Ingame_Socket> self(this);
     QeLogger::Log("[Ingame_Socket.WinStart] winner " + userNick);
-    QeNetworkManager& network = QeNetworkManager::Instance();
-    network.isGameWin = true;
-    network.previousPlayMode = CurrentPlayMode();
+    IMatchLobby& lobby = LobbySeams::Lobby();
+    lobby.SetGameWon(true);
+    lobby.KeepDecidedPlayMode(CurrentPlayMode());
     // Read now: a guided match's overlay resets it when play ends, before the result comes.
     const QeE_TUTORIAL_CODE tutorialCode = GuidedMatch::code;
 

@@ -1,10 +1,8 @@
 #include "core/EventLogger.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
-#include "lobby/matchmaking/QeUIL_MatchingUI.h"
-#include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/GuideSeams.h"
+#include "match/LobbySeams.h"
 #include "match/scenario/ScenarioLoader.h"
 #include "match/session/IngameAction.h"
 #include "match/session/IngameRequestFailed.h"
@@ -30,9 +28,9 @@ namespace
 
 constexpr double kEntryLoadingSeconds = 10.0;
 
-QeUIL_GameWaiting* WaitingRoom()
+IMatchWaitingRoom* WaitingRoom()
 {
-    return QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>();
+    return LobbySeams::Lobby().WaitingRoom();
 }
 
 // An entry endpoint refused or failed: the server's message under "실패"; the socket object stays.
@@ -125,7 +123,7 @@ template <class R> Ingame_Socket::ObserverInfo ObserverOf(const R& reply)
 
 Ingame_Socket* Ingame_Socket::EntrySocket(const char* operation)
 {
-    Ingame_Socket* socket = QeNetworkManager::Instance().p_socket();
+    Ingame_Socket* socket = LobbySeams::Lobby().MatchSocket();
     if (socket == nullptr)
         QeLogger::LogError(std::string("[Ingame_Socket] ") + operation + " without a match socket object");
     return socket;
@@ -186,7 +184,7 @@ void Ingame_Socket::KeepSeat(const M::IngameServerInfo& seat, std::optional<bool
     _battleSeatKey = seat.battleSeatKey;
     _battleHost = seat.address;
     if (chatBlock)
-        QeUIL_GameWaiting::p_isBlockChat = *chatBlock;
+        LobbySeams::Lobby().SetRoomChatBlocked(*chatBlock);
 }
 
 // ---- Entries ----
@@ -371,9 +369,9 @@ void Ingame_Socket::OnMatchedRoom(bool fromTitle, const M::JoinMatchedRoomResult
     const auto mode = static_cast<PlayMode>(reply.GetBattleMode());
     if (PlayModeExtension::IsTeamMode(mode))
     {
-        QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current();
-        if (matching != nullptr && matching->IsWaiting(false))
-            matching->OnSuccessMatching();
+        IMatchMatchingIndicator* matching = LobbySeams::Lobby().MatchingIndicator();
+        if (matching != nullptr && matching->IsMatching())
+            matching->OnMatchFound();
         else
             QeLogger::LogError(
                 "[Ingame_Socekt.Lobby.JoinMatchedRoom] Lobby_WaitingMatch.inst is not waiting");
@@ -381,11 +379,11 @@ void Ingame_Socket::OnMatchedRoom(bool fromTitle, const M::JoinMatchedRoomResult
     if (reply.characters)
     {
         // The room fills as the matched mode's: a queued match shows its cards with the arrival.
-        if (QeUIL_GameWaiting* waiting = WaitingRoom())
+        if (IMatchWaitingRoom* waiting = WaitingRoom())
         {
-            waiting->SetPlayMode(mode);
-            waiting->SetData_UserList(reply.characters, reply.myTeamNumber, reply.userPerkListMap,
-                                      reply.userTitleListMap, reply.userMatchingCardListMap);
+            waiting->OpenWithPlayMode(mode);
+            waiting->ShowPlayers(reply.characters, reply.myTeamNumber, reply.userPerkListMap,
+                                 reply.userTitleListMap, reply.userMatchingCardListMap);
         }
     }
     Notification(mode, false);
@@ -417,35 +415,35 @@ void Ingame_Socket::HandlePrivateRoom(const std::optional<std::vector<M::Charact
         if (found != characters->end())
             host = &*found;
     }
-    auto showOwner = [&](QeUIL_GameWaiting& waiting)
+    auto showOwner = [&](IMatchWaitingRoom& waiting)
     {
-        waiting.SetPlayMode(playMode);
+        waiting.OpenWithPlayMode(playMode);
         if (observed)
-            waiting.SetObserver(true, observerInfo.observerNick, observerInfo.observerUserNum);
+            waiting.ShowObservingHost(observerInfo.observerNick, observerInfo.observerUserNum);
         else
-            waiting.SetOwner(true, host != nullptr ? host->userNickname : std::string(),
+            waiting.ShowHost(host != nullptr ? host->userNickname : std::string(),
                              host != nullptr ? host->userNum : 0);
     };
-    QeUIL_GameWaiting* before = WaitingRoom();
+    IMatchWaitingRoom* before = WaitingRoom();
     if (before != nullptr)
         showOwner(*before);
     ui.ChangeScene(QeE_UI_SCENE::L_GameWaiting, PlayModeExtension::IsTeamMode(playMode)
                                                     ? QeE_UI_PART::L_GameWaiting_Team
                                                     : QeE_UI_PART::L_GameWaiting_Normal);
     // The screen change makes the room when the scene had none yet.
-    QeUIL_GameWaiting* waiting = WaitingRoom();
+    IMatchWaitingRoom* waiting = WaitingRoom();
     if (waiting == nullptr)
         QeLogger::LogError("[Ingame_Socket.HandlePrivateRoom] there is no waiting room to open");
     else
     {
         if (waiting != before)
             showOwner(*waiting);
-        waiting->SetData_UserList(characters, 0, perkList, userTitleListMap, userMatchingCardListMap);
-        waiting->p_waitRoomStatus(QeE_STATE::WAIT);
-        waiting->SetRoomCode(roomKey);
+        waiting->ShowPlayers(characters, 0, perkList, userTitleListMap, userMatchingCardListMap);
+        waiting->EnterRoomStatus(QeE_STATE::WAIT);
+        waiting->ShowRoomCode(roomKey);
     }
     IApiErrorPresenter::Current().HideLoading();
-    QeNetworkManager::Instance().secretRoomKey = roomKey;
+    LobbySeams::Lobby().KeepPrivateRoomKey(roomKey);
     fStartGame = true;
     StartPing();
     Notification(playMode, observerInfo.isObserver);
@@ -482,8 +480,8 @@ void Ingame_Socket::StartRoom(const std::string& roomKey)
          .failed =
              [](Ingame_Socket&)
          {
-             if (QeUIL_GameWaiting* waiting = WaitingRoom())
-                 waiting->EnableBtnsForMatchingStart(false);
+             if (IMatchWaitingRoom* waiting = WaitingRoom())
+                 waiting->BlockStartWhileRequested(false);
          }},
         roomKey);
 }

@@ -9,8 +9,8 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -445,7 +445,7 @@ void Ingame_Socket::HackScene(bool flag)
     if (CheckHackStatus* scene = checkHackStatus.Get())
         engine::Destroy(scene->Owner());
     checkHackStatus = engine::Ref<CheckHackStatus>();
-    if (flag && !QeNetworkManager::Instance().isGameWin && Ingame::inst != nullptr)
+    if (flag && !LobbySeams::Lobby().IsGameWon() && Ingame::inst != nullptr)
         WinStart(Ingame::inst->player().GetMyNickname(), 0.0f);
 }
 

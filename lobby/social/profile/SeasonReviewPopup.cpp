@@ -9,10 +9,10 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
-#include "lobby/characters/SkinRenderer.h"
 #include "lobby/social/profile/LeagueComparisonTables.h"
 #include "lobby/social/profile/ProfileWidgets.h"
 #include "lobby/social/profile/RadarChart.h"
+#include "match/presentation/SkinRenderer.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIButton.h"
 

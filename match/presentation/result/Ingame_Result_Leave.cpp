@@ -1,9 +1,9 @@
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Routine.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/GuideSeams.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/ending/GameWinEffect.h"
@@ -36,7 +36,7 @@ void Ingame_Result::OnClickLeft()
     ScenarioLoader::Clear();
     if (IngameUIManager* ui = IngameUIManager::Instance())
         ui->OpenLoading();
-    QeNetworkManager::Instance().previousPlayMode = CurrentPlayMode();
+    LobbySeams::Lobby().KeepDecidedPlayMode(CurrentPlayMode());
     QeLogger::Log("[Ingame_Result] leaving for the lobby");
     const engine::Routine leaving = StartRoutine(GoToLobby());
     // A hidden screen runs no routine: leave at once rather than not at all.

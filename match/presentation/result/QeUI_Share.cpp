@@ -19,7 +19,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 #include "net/api/QuestApi.h"
 #include "services/QeGameManager.h"
 #include "ui/popup/PopUpControl.h"

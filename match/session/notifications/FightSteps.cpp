@@ -5,8 +5,8 @@
 #include "data/lookups/FightInfoLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
-#include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -106,9 +106,9 @@ void KilledSolo(const M::DamagedByUserAttack& a)
 
 PlayMode RoomPlayMode()
 {
-    if (auto* waiting = QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>();
-        waiting != nullptr && waiting->p_playMode() != PlayMode::NONE)
-        return waiting->p_playMode();
+    if (const IMatchWaitingRoom* waiting = LobbySeams::Lobby().WaitingRoom();
+        waiting != nullptr && waiting->OpenedPlayMode() != PlayMode::NONE)
+        return waiting->OpenedPlayMode();
     return Ingame::inst != nullptr ? Ingame::inst->game().p_PlayMode() : PlayMode::NONE;
 }
 
@@ -260,15 +260,15 @@ bool DeadInLobby(const M::DeathInfoClass& info, const LobbyDeadVariant& variant)
     if (!QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
         return false;
     QeUIManager& ui = QeUIManager::Instance();
-    auto* waiting = ui.p_gameWaitingUI<QeUIL_GameWaiting>();
+    IMatchWaitingRoom* waiting = LobbySeams::Lobby().WaitingRoom();
     const PlayMode mode = RoomPlayMode();
 
     if (!PlayModeExtension::IsQueueMatch(mode))
     {
         if (waiting != nullptr)
         {
-            waiting->p_waitRoomStatus(QeE_STATE::NONE);
-            waiting->LeftRoom();
+            waiting->EnterRoomStatus(QeE_STATE::NONE);
+            waiting->LeaveRoom();
         }
         else if (variant.requireWaitingRoom)
         {
@@ -288,7 +288,7 @@ bool DeadInLobby(const M::DeathInfoClass& info, const LobbyDeadVariant& variant)
         if (info.deadReasonResult->type == M::DeadReasonResult::Type::NoAction)
         {
             if (waiting != nullptr)
-                waiting->p_waitRoomStatus(QeE_STATE::NONE);
+                waiting->EnterRoomStatus(QeE_STATE::NONE);
             QeLogger::LogWarning("[Notification.Dead] deadReason is NoAction");
             DropSocket();
             ui.ChangeScene(QeE_UI_SCENE::L_Lobby);

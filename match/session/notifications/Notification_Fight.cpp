@@ -2,8 +2,8 @@
 #include "data/lookups/DeadReasonResultLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/presentation/BattleManager.h"
@@ -153,10 +153,10 @@ int32_t Ingame_Socket_Notification::SurvivorAnnounceCount(int32_t alive, size_t 
 
 void Ingame_Socket_Notification::Win(const M::GameEndNotice* notice)
 {
-    QeNetworkManager& network = QeNetworkManager::Instance();
-    if (network.isGameWin)
+    IMatchLobby& lobby = LobbySeams::Lobby();
+    if (lobby.IsGameWon())
     {
-        QeLogger::Log(engine::Format("[WIN] QeNetworkManager.Instance.isGameWin ={0}", network.isGameWin));
+        QeLogger::Log(engine::Format("[WIN] QeNetworkManager.Instance.isGameWin ={0}", lobby.IsGameWon()));
         return;
     }
     if (notice == nullptr)
@@ -183,8 +183,8 @@ void Ingame_Socket_Notification::Win(const M::GameEndNotice* notice)
         else
         {
             QeLogger::Log("[WIN] enemy win : _EndNotice.userNick  = " + notice->userNick);
-            network.isGameWin = true;
-            network.previousPlayMode = Ingame::inst != nullptr ? Ingame::inst->game().p_PlayMode() : PlayMode::NONE;
+            lobby.SetGameWon(true);
+            lobby.KeepDecidedPlayMode(Ingame::inst != nullptr ? Ingame::inst->game().p_PlayMode() : PlayMode::NONE);
             manager.p_modeStatus(QeE_GAME_MODE::NONE);
         }
     }

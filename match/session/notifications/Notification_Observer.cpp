@@ -1,11 +1,8 @@
 #include "core/EventLogger.h"
 #include "core/QeLogger.h"
 #include "data/text/SwearWordManager.h"
-#include "lobby/matchmaking/QeUIL_MatchingUI.h"
-#include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingParts.h"
-#include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "match/GuideSeams.h"
+#include "match/LobbySeams.h"
 #include "match/WatchSeams.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "match/session/notifications/NotificationCatalogue.h"
@@ -56,26 +53,25 @@ void Observer_Socket_Notification::StartObserve(const Varnholt::Model::MyInfoDat
 
     WatchSeams::Session().Start(*data, false);
 
-    QeUIManager& ui = QeUIManager::Instance();
     if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
     {
-        QeUIL_LobbyGlobalUI* overlay = ui.p_lobbyGlobalUI<QeUIL_LobbyGlobalUI>();
-        QeUIL_MatchingUI* matching = overlay != nullptr ? overlay->p_matchingUI() : nullptr;
-        if (matching != nullptr && matching->IsWaiting(false))
+        IMatchLobby& lobby = LobbySeams::Lobby();
+        IMatchMatchingIndicator* matching = lobby.OverlayMatchingIndicator(true);
+        if (matching != nullptr && matching->IsMatching())
         {
-            matching->OnSuccessMatching();
+            matching->OnMatchFound();
             return;
         }
-        QeUIL_GameWaiting* room = ui.p_gameWaitingUI<QeUIL_GameWaiting>();
+        IMatchWaitingRoom* room = lobby.WaitingRoom();
         if (room == nullptr)
         {
             QeLogger::LogError("[StartObserve] no waiting room to count down");
             return;
         }
         // The room counts down and its observing host then loads the observer scene.
-        room->p_waitRoomStatus(QeE_STATE::COUNT_DOWN);
-        if (PlayModeExtension::IsNecessaryRoomKey(room->p_currentPlayMode()))
-            room->EnableBtnsForMatchingStart(true);
+        room->EnterRoomStatus(QeE_STATE::COUNT_DOWN);
+        if (PlayModeExtension::IsNecessaryRoomKey(room->RunningPlayMode()))
+            room->BlockStartWhileRequested(true);
         return;
     }
     if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
@@ -103,8 +99,8 @@ void Observer_Socket_Notification::UserChat(const Varnholt::Model::ChatModel* re
     Varnholt::Model::ChatModel chat = *received;
     if (SwearWordManager* filter = SwearWordManager::Existing())
         chat.message = filter->CheckAndReplaceChat(chat.message);
-    if (QeUIL_GameWaiting* room = ui.p_gameWaitingUI<QeUIL_GameWaiting>())
-        room->UpdateChat(chat.userNick, chat.message);
+    if (IMatchWaitingRoom* room = LobbySeams::Lobby().WaitingRoom())
+        room->ShowChatLine(chat.userNick, chat.message);
 }
 
 void Observer_Socket_Notification::UserLeft(const Varnholt::Model::ChangeCharacter* result)
@@ -116,11 +112,10 @@ void Observer_Socket_Notification::UserLeft(const Varnholt::Model::ChangeCharact
     }
     if (!QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
         return;
-    if (QeUIL_GameWaiting* room = QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>())
+    if (IMatchWaitingRoom* room = LobbySeams::Lobby().WaitingRoom())
     {
-        if (QeUIL_GameWaitingPart_Team* teams = room->p_teamPart())
-            teams->CoveringJoinUserList();
-        room->DeleteLastLeftUser(*result->character);
+        room->CoverTeamListForChange();
+        room->RemoveLeftPlayer(*result->character);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/lookups/MatchAnnouncementsLookups.h"
 #include "match/GuideSeams.h"
+#include "match/LobbySeams.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 
 #include "core/EventLogger.h"
@@ -9,10 +10,6 @@
 #include "data/text/SwearWordManager.h"
 #include "engine/json/Json.h"
 #include "engine/text/Format.h"
-#include "lobby/matchmaking/QeUIL_MatchingUI.h"
-#include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
-#include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "match/Ingame.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -43,22 +40,17 @@ bool IsLoaded(QeE_GAMESCENE_TYPE scene)
     return QeGameManager::Instance().IsLoadedScene(scene);
 }
 
-QeUIL_GameWaiting* WaitingRoom()
+IMatchWaitingRoom* WaitingRoom()
 {
-    return QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>();
+    return LobbySeams::Lobby().WaitingRoom();
 }
 
 // The lobby overlay's matching indicator. In the lobby the overlay is made on first use, as the
 // lobby needs it; any other scene takes only one that already exists, so a late "startGame" never
 // lays the lobby's overlay over the match.
-QeUIL_MatchingUI* MatchingIndicator()
+IMatchMatchingIndicator* MatchingIndicator()
 {
-    QeUIManager& ui = QeUIManager::Instance();
-    QeUIL_LobbyGlobalUI* overlay =
-        IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene)
-            ? ui.p_lobbyGlobalUI<QeUIL_LobbyGlobalUI>()
-            : dynamic_cast<QeUIL_LobbyGlobalUI*>(ui.FindGlobalUI(QeE_UI_SCENE::G_LobbyGlobalUI));
-    return overlay != nullptr ? overlay->p_matchingUI() : nullptr;
+    return LobbySeams::Lobby().OverlayMatchingIndicator(IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene));
 }
 
 void ShowCloseBoxThenTitle(const std::string& title)
@@ -136,19 +128,19 @@ void Ingame_Socket_Notification::StartGame(const M::MyInfoData* received)
     else if (Ingame::inst != nullptr)
         EventLogger::Instance().LogBattleStart(Ingame::inst->game().p_PlayMode(), false);
 
-    data.SetChatRestricted(QeUIL_GameWaiting::p_isBlockChat);
-    QeUIL_GameWaiting* room = WaitingRoom();
+    data.SetChatRestricted(LobbySeams::Lobby().IsRoomChatBlocked());
+    IMatchWaitingRoom* room = WaitingRoom();
     if (room != nullptr)
-        room->SetAvgLeague(data.avgLeague);
+        room->ShowAverageLeague(data.avgLeague);
     Ingame::Init(data);
     EventLogger::Instance().NewUserEvent(EventLogger::NewUserEventType::BattleStart);
 
-    if (QeUIL_MatchingUI* matching = MatchingIndicator())
+    if (IMatchMatchingIndicator* matching = MatchingIndicator())
     {
         SendHttpLatencyLog();
-        if (matching->IsWaiting(false))
+        if (matching->IsMatching())
         {
-            matching->OnSuccessMatching();
+            matching->OnMatchFound();
             return;
         }
         const auto code = static_cast<QeE_TUTORIAL_CODE>(data.tutorialNum);
@@ -173,8 +165,8 @@ void Ingame_Socket_Notification::StartGame(const M::MyInfoData* received)
                 QeLogger::LogError("[StartGame] no waiting room to count down");
                 return;
             }
-            room->p_waitRoomStatus(room->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN ? QeE_STATE::START
-                                                                                    : QeE_STATE::COUNT_DOWN);
+            room->EnterRoomStatus(room->RoomStatus() == QeE_STATE::COUNT_DOWN ? QeE_STATE::START
+                                                                              : QeE_STATE::COUNT_DOWN);
             return;
         }
     }
@@ -198,12 +190,11 @@ void Ingame_Socket_Notification::UserJoin(const M::ChangeCharacter* result)
         QeLogger::LogError("[Ingame_Socket.Notification.UserJoin] result is null");
         return;
     }
-    QeUIL_GameWaiting* room = WaitingRoom();
+    IMatchWaitingRoom* room = WaitingRoom();
     if (room == nullptr)
         return;
-    if (QeUIL_GameWaitingPart_Team* teams = room->p_teamPart())
-        teams->CoveringJoinUserList();
-    room->JoinUser(*result->character, result->perkIdList.value_or(std::vector<int32_t>{}), result->titleCode, 0);
+    room->CoverTeamListForChange();
+    room->AddJoinedPlayer(*result->character, result->perkIdList.value_or(std::vector<int32_t>{}), result->titleCode);
 }
 
 void Ingame_Socket_Notification::UserLeft(const M::ChangeCharacter* result)
@@ -216,11 +207,10 @@ void Ingame_Socket_Notification::UserLeft(const M::ChangeCharacter* result)
     const std::string& nickname = result->character->userNickname;
     if (IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene))
     {
-        if (QeUIL_GameWaiting* room = WaitingRoom())
+        if (IMatchWaitingRoom* room = WaitingRoom())
         {
-            if (QeUIL_GameWaitingPart_Team* teams = room->p_teamPart())
-                teams->CoveringJoinUserList();
-            room->DeleteLastLeftUser(*result->character);
+            room->CoverTeamListForChange();
+            room->RemoveLeftPlayer(*result->character);
         }
         return;
     }
@@ -254,14 +244,14 @@ void Ingame_Socket_Notification::UserChat(const M::ChatModel* received)
     }
     if (QeUIManager::Instance().p_curUIScene() != QeE_UI_SCENE::L_GameWaiting)
         return;
-    if (QeUIL_GameWaiting* room = WaitingRoom())
-        room->UpdateChat(chat.userNick, chat.message);
+    if (IMatchWaitingRoom* room = WaitingRoom())
+        room->ShowChatLine(chat.userNick, chat.message);
 }
 
 void Ingame_Socket_Notification::ExitBan()
 {
-    if (QeUIL_GameWaiting* room = WaitingRoom())
-        room->p_waitRoomStatus(QeE_STATE::EXIT_BAN);
+    if (IMatchWaitingRoom* room = WaitingRoom())
+        room->EnterRoomStatus(QeE_STATE::EXIT_BAN);
 }
 
 void Ingame_Socket_Notification::Exception(const M::ExceptionResult* result)

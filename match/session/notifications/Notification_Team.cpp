@@ -1,9 +1,8 @@
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
-#include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/TeamAlertTypeExtension.h"
 #include "match/presentation/result/Ingame_Result_Players.h"
@@ -42,18 +41,18 @@ bool MatchEnded()
     return QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND;
 }
 
-QeUIL_GameWaiting* WaitingRoom()
+IMatchWaitingRoom* WaitingRoom()
 {
-    return QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>();
+    return LobbySeams::Lobby().WaitingRoom();
 }
 
-// The team pick, only while the room picks characters.
-QeUIL_GameWaitingPart_TeamRoom* PickingPart()
+// The room whose team pick takes the notification: only while the room picks characters.
+IMatchWaitingRoom* PickingRoom()
 {
-    QeUIL_GameWaiting* waiting = WaitingRoom();
-    if (waiting == nullptr || waiting->p_waitRoomStatus() != QeE_STATE::SELECT_CHARACTER)
+    IMatchWaitingRoom* waiting = WaitingRoom();
+    if (waiting == nullptr || waiting->RoomStatus() != QeE_STATE::SELECT_CHARACTER)
         return nullptr;
-    return waiting->p_partTeamRoom();
+    return waiting;
 }
 
 std::string Nickname(const M::ChangeCharacter& result)
@@ -76,32 +75,31 @@ void Team_Socket_Notification::ChangedTeamCharacter(const M::ChangedTeamCharacte
 {
     if (noti == nullptr)
         return;
-    if (QeUIL_GameWaitingPart_TeamRoom* pick = PickingPart())
-        pick->SetData_Player(noti->userNumber, noti->characterClass, noti->skinType, noti->grade,
-                             noti->potentialSkillId, noti->perkList);
+    if (IMatchWaitingRoom* picking = PickingRoom())
+        picking->ShowTeamPick(noti->userNumber, noti->characterClass, noti->skinType, noti->grade,
+                              noti->potentialSkillId, noti->perkList);
 }
 
 void Team_Socket_Notification::UpdateTeamReady(const M::UpdateTeamReadyNoti* noti)
 {
     if (noti == nullptr)
         return;
-    if (QeUIL_GameWaitingPart_TeamRoom* pick = PickingPart())
-        pick->ReadyPlayer(noti->userNumber, noti->isReady);
+    if (IMatchWaitingRoom* picking = PickingRoom())
+        picking->ShowTeamPickReady(noti->userNumber, noti->isReady);
 }
 
 void Team_Socket_Notification::ChangeTeamUser(const M::ChangeTeamUserNoti* noti)
 {
     if (noti == nullptr)
         return;
-    if (QeUIL_GameWaiting* waiting = WaitingRoom())
-        waiting->UpdateTeamPrivate(noti->characters);
+    if (IMatchWaitingRoom* waiting = WaitingRoom())
+        waiting->ShowTeamSides(noti->characters);
 }
 
 void Team_Socket_Notification::ReadyTeamGame()
 {
-    if (QeUIL_GameWaiting* waiting = WaitingRoom())
-        if (QeUIL_GameWaitingPart_TeamRoom* pick = waiting->p_partTeamRoom())
-            pick->StartGame();
+    if (IMatchWaitingRoom* waiting = WaitingRoom())
+        waiting->ShowTeamPickStarting();
 }
 
 void Team_Socket_Notification::UserLeft(const M::ChangeCharacter* result)
@@ -115,14 +113,14 @@ void Team_Socket_Notification::UserLeft(const M::ChangeCharacter* result)
 
     if (QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
     {
-        QeUIL_GameWaiting* waiting = WaitingRoom();
+        IMatchWaitingRoom* waiting = WaitingRoom();
         if (QePlayerInfo::Instance().p_PlayMode == PlayMode::TEAM)
         {
             // A queued team match cannot start short of a player: the preparation is cancelled.
             if (waiting != nullptr)
             {
-                waiting->p_waitRoomStatus(QeE_STATE::NONE);
-                waiting->LeftRoom();
+                waiting->EnterRoomStatus(QeE_STATE::NONE);
+                waiting->LeaveRoom();
             }
             QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Lobby);
             if (Ingame_Socket* socket = Ingame_Socket::Instance())
@@ -140,10 +138,9 @@ void Team_Socket_Notification::UserLeft(const M::ChangeCharacter* result)
         }
         else if (waiting != nullptr)
         {
-            if (QeUIL_GameWaitingPart_Team* teams = waiting->p_teamPart())
-                teams->CoveringJoinUserList();
+            waiting->CoverTeamListForChange();
             if (result->character)
-                waiting->DeleteLastLeftUser(*result->character);
+                waiting->RemoveLeftPlayer(*result->character);
         }
     }
 

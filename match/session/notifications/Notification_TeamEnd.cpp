@@ -7,8 +7,8 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Format.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
+#include "match/LobbySeams.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/IngameUIManager.h"
@@ -348,9 +348,9 @@ void Team_Socket_Notification::WinTeam(const M::WinTeamNoti* noti)
     case TeamGameContext::TeamResult::PLAYING:
         return;
     }
-    QeNetworkManager& network = QeNetworkManager::Instance();
-    network.isGameWin = true;
-    network.previousPlayMode = Ingame::inst->game().p_PlayMode();
+    IMatchLobby& lobby = LobbySeams::Lobby();
+    lobby.SetGameWon(true);
+    lobby.KeepDecidedPlayMode(Ingame::inst->game().p_PlayMode());
     Ingame_Socket* facade = Ingame_Socket::Instance();
     if (GameWinEffect::Instance() == nullptr || facade == nullptr)
         return;

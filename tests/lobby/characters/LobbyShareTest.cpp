@@ -12,7 +12,7 @@
 #include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
 #include "lobby/characters/QeUIL_Share.h"
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
 #include "support/JsonList.h"

@@ -2,8 +2,8 @@
 // floor and on furniture, the stay, touches during a fall, walls and walk speeds, and the
 // furniture interactions' queue and marks.
 #include "AvatarRoomFixture.h"
-#include "lobby/characters/Live2DScripts.h"
 #include "lobby/decoration/SDCharacterManager.h"
+#include "match/presentation/Live2DScripts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "core/QeUserConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/Preferences.h"
-#include "lobby/characters/Live2DScripts.h"
-#include "lobby/characters/SkinRenderer.h"
 #include "lobby/decoration/RoomCharacter.h"
 #include "lobby/decoration/RoomEditing.h"
+#include "match/presentation/Live2DScripts.h"
+#include "match/presentation/SkinRenderer.h"
 #include "model/records/Character.h"
 #include "model/state/QeProductManager.h"
 

@@ -5,7 +5,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/UILabel.h"
-#include "lobby/tournament/QeUIB_Tournament_Win_Panel.h"
+#include "match/presentation/result/QeUIB_Tournament_Win_Panel.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

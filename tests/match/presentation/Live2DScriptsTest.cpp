@@ -1,4 +1,4 @@
-#include "lobby/characters/Live2DScripts.h"
+#include "match/presentation/Live2DScripts.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -11,7 +11,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIWidget.h"
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "lobby/tournament/QeUIB_Tournament_Win_Panel.h"
+#include "match/presentation/result/QeUIB_Tournament_Win_Panel.h"
 
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"

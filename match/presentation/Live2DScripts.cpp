@@ -1,4 +1,4 @@
-#include "lobby/characters/Live2DScripts.h"
+#include "match/presentation/Live2DScripts.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
@@ -19,7 +19,7 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUIScene.h"
 

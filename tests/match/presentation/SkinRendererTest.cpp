@@ -1,4 +1,4 @@
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 
 #include "core/QeUserConfig.h"
 #include "data/GameDB.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UITexture.h"
 #include "lobby/characters/CharacterComponents.h"
-#include "lobby/characters/Live2DScripts.h"
 #include "match/Ingame.h"
+#include "match/presentation/Live2DScripts.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"

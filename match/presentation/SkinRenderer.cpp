@@ -1,4 +1,4 @@
-#include "lobby/characters/SkinRenderer.h"
+#include "match/presentation/SkinRenderer.h"
 
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
@@ -16,8 +16,8 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UITexture.h"
-#include "lobby/characters/Live2DScripts.h"
 #include "match/Ingame.h"
+#include "match/presentation/Live2DScripts.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/StatusEffectContext.h"
