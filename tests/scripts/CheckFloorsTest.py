@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The floor check (scripts/check-floors) run over a small tree in a temporary folder: a clean tree
-passes, and each include planted across a floor (a feature floor, the game from the engine, a base floor
-above the including one) fails the check and is named by file and line.
+passes, and each include planted across a floor (a feature floor from a base floor, the game from the
+engine, a base floor above the including one, a feature floor above the including one) fails the
+check and is named by file and line.
 
     python3 tests/scripts/CheckFloorsTest.py [path of scripts/check-floors]
 """
@@ -17,7 +18,8 @@ CHECK = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else
                         os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "check-floors"))
 
 # Every floor once, each including only what it may: the engine itself, a base floor the engine
-# and the base floors below it, a feature floor anything, and the unchecked folders anything.
+# and the base floors below it, a feature floor the engine, every base floor and the feature floors
+# below it, and the unchecked folders anything.
 CLEAN_TREE = {
     "engine/runtime/Ref.h": '#pragma once\n#include "engine/runtime/Object.h"\n#include <vector>\n',
     "engine/runtime/Object.h": "#pragma once\n",
@@ -42,9 +44,17 @@ CLEAN_TREE = {
     ),
     "model/state/QePlayerInfo.cpp": '#include "ui/screens/QeUIManager.cpp"\n#include "net/api/UserApi.cpp"\n',
     "services/QeGameManager.cpp": '#include "model/state/QePlayerInfo.cpp"\n',
+    "input/TessInputManager.h": '#pragma once\n#include "core/QeLogger.h"\n',
+    "match/Ingame.h": '#pragma once\n#include "input/TessInputManager.h"\n#include "engine/runtime/Ref.h"\n',
     "lobby/shell/QeUIL_Lobby.h": '#pragma once\n#include "match/Ingame.h"\n#include "services/QeGameManager.cpp"\n',
-    "match/Ingame.h": '#pragma once\n#include "lobby/shell/QeUIL_Lobby.h"\n#include "engine/runtime/Ref.h"\n',
-    "app/ClientApp.cpp": '#include "lobby/shell/QeUIL_Lobby.h"\n#include "net/api/UserApi.cpp"\n',
+    "observer/QeBroadcastManager.h": '#pragma once\n#include "lobby/shell/QeUIL_Lobby.h"\n',
+    "story/QeStoryManager.h": '#pragma once\n#include "observer/QeBroadcastManager.h"\n',
+    "scenario/ScenarioManager.h": '#pragma once\n#include "story/QeStoryManager.h"\n',
+    "tutorial/QeTutorialManager.h": '#pragma once\n#include "scenario/ScenarioManager.h"\n',
+    "startup/signin/QeAuthToken.h": '#pragma once\n#include "tutorial/QeTutorialManager.h"\n',
+    "devtools/DebugServer.h": '#pragma once\n#include "startup/signin/QeAuthToken.h"\n',
+    "app/ClientApp.cpp": ('#include "devtools/DebugServer.h"\n#include "lobby/shell/QeUIL_Lobby.h"\n'
+                          '#include "net/api/UserApi.cpp"\n'),
     "tests/ui/QeUIManagerTest.cpp": '#include "lobby/shell/QeUIL_Lobby.h"\n',
     "bench/ui_frame.cpp": '#include "match/Ingame.h"\n',
     "tools/fuzz/FuzzFrames.cpp": '#include "app/ClientApp.cpp"\n',
@@ -109,6 +119,19 @@ class CheckFloorsTest(unittest.TestCase):
             ("engine/runtime/Object.cpp", '#include "services/QeGameManager.h"\n', 3),
             ("engine/runtime/Ref.h", '#include "tools/fuzz/FuzzFrames.cpp"\n', 4),
             ("engine/runtime/Object.h", '#include "../../lobby/shell/QeUIL_Lobby.h"\n', 2),
+            # A feature floor includes no feature floor above it, present or not, however written.
+            ("input/TessInputManager.h", '#include "match/Ingame.h"\n', 3),
+            ("match/Ingame.h", '#include "lobby/shell/QeUIL_Lobby.h"\n', 4),
+            ("match/Ingame.h", '#include "tutorial/QeTutorialManager.h"\n', 4),
+            ("match/hud/Ingame_Basic.cpp", '#include "../../observer/QeBroadcastManager.h"\n', 1),
+            ("lobby/shell/QeUIL_Lobby.h", '#include "startup/signin/QeAuthToken.h"\n', 4),
+            ("observer/QeBroadcastManager.h", '#include "story/QeStoryManager.h"\n', 3),
+            ("story/QeStoryManager.h", '#include "scenario/ScenarioManager.h"\n', 3),
+            ("scenario/ScenarioManager.h", '#include "tutorial/QeTutorialManager.h"\n', 3),
+            ("tutorial/QeTutorialManager.h", '#include "startup/signin/QeAuthToken.h"\n', 3),
+            ("startup/signin/QeAuthToken.h", '#include "devtools/DebugServer.h"\n', 3),
+            ("devtools/DebugServer.h", '#include "app/ClientApp.h"\n', 3),
+            ("input/TessInputManager.h", '#include "lobby/matchmaking/QeNetworkManager.h"\n', 3),
         ]
         for path, line, number in cases:
             with self.subTest(path=path, include=line.strip()):
@@ -143,6 +166,8 @@ class CheckFloorsTest(unittest.TestCase):
         )
         self.assertIn("3 includes cross a floor", result.stderr)
         self.assertIn("core, transport, records, resources, text, api, data, sound, ui, state, services",
+                      result.stderr)
+        self.assertIn("input, match, lobby, observer, story, scenario, tutorial, startup, devtools, app",
                       result.stderr)
 
     def test_a_base_folder_file_on_no_floor_fails(self):
