@@ -14,8 +14,8 @@ struct LobbyOpening
 {
     static inline bool finished = false;
 
-    // What is set this way is forgotten again by the tests' reset of the managers, as the
-    // tutorial manager that kept it before forgot it.
+    // What is set this way is forgotten again by the tests' reset of the managers, with the
+    // tutorial manager that reads it.
     static void Set(bool isFinished);
     static void ClearForTests() { finished = false; }
 };

@@ -29,7 +29,7 @@ struct GuidedMatch
     static inline int32_t step = 0;
 
     // The record as the server reports it. What is recorded this way is forgotten again by the
-    // tests' reset of the managers, as the tutorial manager that kept it before forgot it.
+    // tests' reset of the managers, with the tutorial manager that reads it.
     static void Record(QeE_TUTORIAL_CODE code, bool cleared);
     static void Record(QeE_TUTORIAL_CODE code, bool cleared, int32_t step);
     // No guided match recorded: code None, not cleared, step 0 (the scripted flag stays).

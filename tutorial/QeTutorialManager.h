@@ -154,8 +154,9 @@ public:
         isTutorial = false;
     }
 
-    // Gives the match's guided-match record and the lobby's opening flag back their defaults, as
-    // this manager kept them before they moved to their floors; puts the match's guide seam back.
+    // Clears the match's guided-match record and the lobby's opening flag, so that a manager made
+    // afresh (a test's) finds no guided match and the lobby not yet opened; puts the match's guide
+    // seam back to its default.
     ~QeTutorialManager() override;
 
 private:
