@@ -291,8 +291,10 @@ TEST_F(StoryPopups, FiveRetriesInARowThenTheMessageAndTheNextConfirmStartsAgain)
         EXPECT_EQ(CreationRequests().size(), static_cast<size_t>(i + 1));
         RunFor(delays[i] - 0.2);
         EXPECT_EQ(CreationRequests().size(), static_cast<size_t>(i + 1)) << "not before the delay";
-        ASSERT_TRUE(RunUntil([&] { return CreationRequests().size() == static_cast<size_t>(i + 2); }, 0.5));
+        // Read while the retry waits: once the sixth request is out, its failure may already have
+        // brought the message up by the time the server has counted it.
         EXPECT_FALSE(SimplePopup()->IsShown());
+        ASSERT_TRUE(RunUntil([&] { return CreationRequests().size() == static_cast<size_t>(i + 2); }, 0.5));
     }
     ASSERT_TRUE(PumpUntil([] { return SimplePopup()->IsShown(); })) << logs->Text();
     EXPECT_EQ(SimplePopup()->p_message(), "The request to the server failed.\nPlease check your network.");
