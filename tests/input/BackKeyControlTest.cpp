@@ -21,6 +21,7 @@
 #include "ui/kit/TessTweenButton.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupBuilder.h"
+#include "support/KeyTap.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -96,11 +97,7 @@ protected:
     // The key goes down and up before a frame; the frame after sees it no more.
     void PressEscape()
     {
-        auto input = engine::Services::Input();
-        input->PressKey(engine::KeyCode::Escape);
-        engine::Services::BeginInputFrame();
-        input->ReleaseKey(engine::KeyCode::Escape);
-        engine::Services::BeginInputFrame();
+        vhtest::TapKey(engine::KeyCode::Escape);
         Step();
         engine::Services::BeginInputFrame();
     }

@@ -14,6 +14,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "services/QeGameManager.h"
 #include "support/TestWorld.h"
+#include "support/KeyTap.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -131,11 +132,7 @@ protected:
     }
     void PressEscape()
     {
-        auto input = engine::Services::Input();
-        input->PressKey(engine::KeyCode::Escape);
-        engine::Services::BeginInputFrame();
-        input->ReleaseKey(engine::KeyCode::Escape);
-        engine::Services::BeginInputFrame();
+        vhtest::TapKey(engine::KeyCode::Escape);
         Step();
         engine::Services::BeginInputFrame();
     }

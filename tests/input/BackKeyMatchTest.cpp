@@ -32,6 +32,7 @@
 #include "tutorial/QeTutorialManager.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/popup/PopUpControl.h"
+#include "support/KeyTap.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -87,11 +88,7 @@ protected:
     // The key goes down and up before a frame; the frame after sees it no more.
     void PressEscape()
     {
-        auto input = engine::Services::Input();
-        input->PressKey(engine::KeyCode::Escape);
-        engine::Services::BeginInputFrame();
-        input->ReleaseKey(engine::KeyCode::Escape);
-        engine::Services::BeginInputFrame();
+        vhtest::TapKey(engine::KeyCode::Escape);
         Step();
         engine::Services::BeginInputFrame();
     }

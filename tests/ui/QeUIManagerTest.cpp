@@ -4,6 +4,7 @@
 #include "engine/platform/Services.h"
 #include "engine/ui/UIAnchor.h"
 #include "ui/screens/QeFadeControl.h"
+#include "support/KeyTap.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -280,11 +281,7 @@ TEST_F(BackKey, IsIgnoredWhileLoadingShowsDuringTheTutorialLockAndInBattleScenes
     QeGameManager::Instance().p_currnetGameScene(QeE_GAMESCENE_TYPE::LobbyScene);
 
     // Read from the Escape key's release by Update.
-    auto input = engine::Services::Input();
-    input->PressKey(engine::KeyCode::Escape);
-    engine::Services::BeginInputFrame();
-    input->ReleaseKey(engine::KeyCode::Escape);
-    engine::Services::BeginInputFrame();
+    vhtest::TapKey(engine::KeyCode::Escape);
     UI().Update();
     EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Lobby);
 }

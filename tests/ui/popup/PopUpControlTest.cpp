@@ -10,6 +10,7 @@
 #include "engine/ui/UITable.h"
 #include "support/UITestRoot.h"
 #include "ui/screens/QeUIG_Loading.h"
+#include "support/KeyTap.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -541,11 +542,7 @@ TEST_F(PopUpControlTest, ReturnTapsTheFirstButton)
     PopUpControl* popup = MakePopup(QeE_GAMESCENE_TYPE::Ingame);
     OpenTwoButtons(popup);
     PassFade();
-    auto input = engine::Services::Input();
-    input->PressKey(engine::KeyCode::Return);
-    engine::Services::BeginInputFrame();
-    input->ReleaseKey(engine::KeyCode::Return);
-    engine::Services::BeginInputFrame();
+    vhtest::TapKey(engine::KeyCode::Return);
     Step();
     EXPECT_EQ(calls, std::vector<std::string>{"confirm"});
     EXPECT_FALSE(popup->IsOpen());
