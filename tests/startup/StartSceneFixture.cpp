@@ -178,6 +178,8 @@ void StartSceneFixture::Forget()
     QeDownloadManager::ResetForTests();
     Morwick::Http::HttpRequestFactory::ResetForTests();
     ApiConstants::ResetForTests();
-    QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::NONE;
+    // A version check or sign-in step that ran asked the partner library of its test for the
+    // login listener once; the next test's library must be asked again, or its report is dropped.
+    QeAuthTokenAcquirer_Halvane_Handler::ResetStaticsForTests();
     engine::HttpTransport::ClosePooledConnections();
 }

@@ -10,7 +10,9 @@ TestWorld::TestWorld() : _clock(std::make_shared<VirtualFrameClock>())
 
 TestWorld::~TestWorld()
 {
-    Runtime::Instance().Reset(std::make_shared<VirtualFrameClock>());
+    // The steady clock a fresh process starts on: a test without a world of its own that runs
+    // next must not find time standing still.
+    Runtime::Instance().Reset();
 }
 
 void TestWorld::Reset()

@@ -2,6 +2,8 @@
 
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "engine/assets/DirectoryAssetSource.h"
+#include "engine/platform/FakePreferences.h"
+#include "engine/platform/Services.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/UIComponents.h"
 #include "lobby/room/RoomComponents.h"
@@ -69,6 +71,16 @@ protected:
     void EnterLobby(std::shared_ptr<IApiErrorPresenter> presenter = nullptr)
     {
         ResourceFixture::SetUp();
+        // A test without a preference store of its own (fake services) gets a fresh one: in the
+        // program's preference file, a language one test chose was the next test's. A lobby
+        // entered again within the test keeps the store.
+        if (!_ownPreferences)
+        {
+            _preferencesBefore = engine::Services::Current().preferences;
+            _ownPreferences = !std::dynamic_pointer_cast<engine::FakePreferences>(_preferencesBefore);
+            if (_ownPreferences)
+                engine::Services::SetPreferences(std::make_shared<engine::MemoryPreferences>());
+        }
         server->Reset();
         ResetManagers();
         _presenterInstalled = presenter != nullptr;
@@ -94,6 +106,9 @@ protected:
         if (_presenterInstalled)
             IApiErrorPresenter::Install(nullptr);
         ResetManagers();
+        if (_ownPreferences)
+            engine::Services::SetPreferences(std::move(_preferencesBefore));
+        _ownPreferences = false;
     }
 
     // Runs frames without moving the clock until the condition holds (at most ten real seconds).
@@ -106,4 +121,6 @@ protected:
 
 private:
     bool _presenterInstalled = false;
+    bool _ownPreferences = false;
+    std::shared_ptr<engine::IPreferences> _preferencesBefore;
 };

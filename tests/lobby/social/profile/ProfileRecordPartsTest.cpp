@@ -122,7 +122,8 @@ protected:
     void TearDown() override
     {
         QeStatisticsManager::ResetInstanceForTests();
-        LocalizationDB::ResetGameText();
+        // The boot table goes as well: its rows were the next test's texts.
+        LocalizationDB::ResetForTests();
         LobbyOnServerFixture::TearDown();
         GameDB::Clear();
     }
