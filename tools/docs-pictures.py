@@ -243,6 +243,7 @@ def draw(name, into):
             os.remove(leftover)
     picture = os.path.join(into, name + ".png")
     arguments = [os.path.join(ROOT, "scripts", "run"), "--data", data, "--seed", SEED, "--clock", CLOCK, "--dev",
+                 "--scenario-port", "0",
                  "--interactive", "--timeout", "120"] + options
     environment = dict(os.environ, LC_ALL="", LC_MESSAGES="", LANG="en_US.UTF-8")
     run = subprocess.Popen(arguments, cwd=ROOT, env=environment, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
