@@ -14,7 +14,8 @@ pictures. VARNHOLT_CLIENT (a built client, as scripts/run takes it) skips the bu
 
 --check writes nothing in docs/: each picture is drawn into build/docs-pictures/check/ and compared
 pixel by pixel with its picture in docs/ (the PNG files' bytes may differ with the encoder's build).
-It exits 1 when one differs, saying how many pixels differ and where.
+It exits 1 when one differs, saying how many pixels differ and where. VH_DOCS_PICTURES_WORK moves
+the players' folders and check/ elsewhere (the test suite points it into its build tree).
 """
 import os
 import queue
@@ -243,6 +244,7 @@ def draw(name, into):
             os.remove(leftover)
     picture = os.path.join(into, name + ".png")
     arguments = [os.path.join(ROOT, "scripts", "run"), "--data", data, "--seed", SEED, "--clock", CLOCK, "--dev",
+                 "--scenario-port", "0",
                  "--interactive", "--timeout", "120"] + options
     environment = dict(os.environ, LC_ALL="", LC_MESSAGES="", LANG="en_US.UTF-8")
     run = subprocess.Popen(arguments, cwd=ROOT, env=environment, stdin=subprocess.PIPE, stdout=subprocess.PIPE,

@@ -92,6 +92,9 @@ int UIPanel::SortingLayerRank(std::string_view name)
 
 void UIPanel::SetAlpha(float alpha)
 {
+    // An opacity: a fade that steps past its end (by a part of a frame's step, which depends on
+    // how long the frames took) shows its end, not a darker or brighter shade of what it holds.
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
     const bool changed = !(alpha == _alpha);
     _alpha = alpha;
     if (changed)

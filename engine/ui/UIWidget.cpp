@@ -50,7 +50,8 @@ void UIWidget::SetColor(const Color& color)
 
 void UIWidget::SetAlpha(float alpha)
 {
-    SetColor(_color.WithAlpha(alpha));
+    // An opacity, as a panel's (UIPanel::SetAlpha): a step past the end shows the end.
+    SetColor(_color.WithAlpha(std::clamp(alpha, 0.0f, 1.0f)));
 }
 
 void UIWidget::SetDepth(int depth)

@@ -261,8 +261,8 @@ TEST_F(QeUIG_MessageBoxTest, FadesInOverAFewFrames)
     EXPECT_GT(panel->Alpha(), 0.2f);
     EXPECT_LT(panel->Alpha(), 0.8f);
     RunFor(0.13);
-    // The fade's last step may carry the alpha a little past 1; the panel shows it fully opaque.
-    EXPECT_GE(panel->Alpha(), 1.0f);
+    // The fade's last step may carry its count a little past 1; the panel stops at 1.
+    EXPECT_EQ(panel->Alpha(), 1.0f);
     EXPECT_NE(box->Owner()->GetComponent<QeFadeControl>(), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/UIAnchor.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/screens/QeFadeControl.h"
 #include "support/KeyTap.h"
 
@@ -335,6 +336,31 @@ TEST_F(Screens, FadeRunsItsNextEventAtTheEnd)
     EXPECT_EQ(done, 0);
     RunFor(0.25);
     EXPECT_EQ(done, 1);
-    EXPECT_LE(panel->Alpha(), 0.0f);
+    EXPECT_EQ(panel->Alpha(), 0.0f);
+}
+
+// The fade counts in steps of a frame's length, so its count passes the end by a part of a step
+// that depends on how long the frames took (a slower build, a busier machine): what it shows must
+// end at the end all the same, or one screen draws in another shade from run to run.
+TEST_F(Screens, FadeEndsAtItsEndWhateverTheFramesLength)
+{
+    EnterLobby();
+    for (const double frame : {1.0 / 60.0, 1.0 / 45.0, 1.0 / 30.0, 0.07})
+    {
+        auto* object = engine::SceneObject::Create("Faded");
+        auto* panel = object->AddComponent<engine::ui::UIPanel>();
+        auto* widget = engine::SceneObject::Create("Frame", object)->AddComponent<engine::ui::UIWidget>();
+        auto* fade = widget->Owner()->AddComponent<QeFadeControl>();
+        auto* panelFade = object->AddComponent<QeFadeControl>();
+        panelFade->FadeIn({}, 0.15f);
+        fade->FadeIn({}, 0.15f);
+        RunFor(0.5, frame);
+        EXPECT_EQ(panel->Alpha(), 1.0f) << frame;
+        EXPECT_EQ(widget->Alpha(), 1.0f) << frame;
+        panelFade->FadeOut({}, 0.15f);
+        RunFor(0.5, frame);
+        EXPECT_EQ(panel->Alpha(), 0.0f) << frame;
+        engine::Destroy(object);
+    }
 }
 } // namespace

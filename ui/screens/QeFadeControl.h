@@ -21,7 +21,8 @@ class QeFadeControl : public engine::Component
 public:
     static constexpr float FADE_TIME = 0.3f;
 
-    // From alpha 0 up to 1 (the last step may pass 1 a little), then nextEvent.
+    // From alpha 0 up to 1 (the count may pass 1 by a part of its last step; the alpha shown
+    // stops at 1), then nextEvent.
     void FadeIn(std::function<void()> nextEvent = {}, float time = FADE_TIME);
     // From alpha 1 down to 0, then nextEvent.
     void FadeOut(std::function<void()> nextEvent = {}, float time = FADE_TIME);

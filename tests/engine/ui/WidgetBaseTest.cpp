@@ -42,6 +42,28 @@ TEST_F(WidgetBase, FinalAlphaMultipliesOwnAlphaDownTheChain)
     EXPECT_FALSE(inner->IsVisible());
 }
 
+// A fade's last step may pass its end: what is drawn below a panel or widget must not come out
+// darker or brighter for it (a backdrop of alpha 0.6 under a panel at 1.1 would draw at 0.66).
+TEST_F(WidgetBase, AlphaIsAnOpacityFromZeroToOne)
+{
+    UIWidget* outer = MakeWidget("Outer", root);
+    auto* inner = SceneObject::Create("Inner", outer->Owner())->AddComponent<UILabel>();
+    inner->SetColor(Color(1, 1, 1, 0.6f));
+    const struct
+    {
+        float set;
+        float kept;
+    } cases[] = {{1.11f, 1.0f}, {-0.11f, 0.0f}, {0.4f, 0.4f}, {1.0f, 1.0f}, {0.0f, 0.0f}};
+    for (const auto& c : cases)
+    {
+        panel->SetAlpha(c.set);
+        outer->SetAlpha(c.set);
+        EXPECT_FLOAT_EQ(panel->Alpha(), c.kept) << c.set;
+        EXPECT_FLOAT_EQ(outer->Alpha(), c.kept) << c.set;
+        EXPECT_FLOAT_EQ(inner->FinalAlpha(), 0.6f * c.kept * c.kept) << c.set;
+    }
+}
+
 TEST_F(WidgetBase, PivotPlacesTheRectangleAroundThePosition)
 {
     UIWidget* w = MakeWidget("W", root);
