@@ -92,7 +92,7 @@ void BackKeyControl::CheckBackKeyEventInObserver()
 {
     // Once the watched match has ended, the key is the end banner's button and then the result's
     // way out; each answers it alone. Asking to stop watching as well would leave the room twice,
-    // the second time with the spectator's exit after the room was already left.
+    // the second time with the watcher's exit after the room was already left.
     if (BackKeyHandlers::Observer().AnswerEnded())
         return;
 

@@ -54,7 +54,7 @@ public:
     // Once the watched match has ended: the end banner's button, else the result's way out; true
     // when one of them took the key.
     [[nodiscard]] virtual bool AnswerEnded() = 0;
-    // Ends the watching: the match socket's spectator exit, then the room is left.
+    // Ends the watching: the match socket's exit for a watcher, then the room is left.
     virtual void StopWatching() = 0;
     // Leaves the watched room.
     virtual void LeaveRoom() = 0;
