@@ -5,7 +5,7 @@
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "observer/screens/WatchedStatusIcon.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 
 #include <algorithm>
 

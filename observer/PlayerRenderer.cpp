@@ -9,7 +9,7 @@
 #include "match/presentation/IngameSkinRenderer.h"
 #include "observer/PlayerActionUI.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "resources/sound/QeSoundManager.h"
 
 #include <optional>

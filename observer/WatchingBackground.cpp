@@ -10,7 +10,7 @@
 #include "observer/screens/WatchingFrame.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "resources/QeResourceManager.h"
 #include "resources/sound/QeSoundManager.h"
 

@@ -9,7 +9,7 @@
 #include "observer/screens/WatchedPlayerPanel.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "observer/session/SpectatorLogProcess.h"
 
 #include <algorithm>

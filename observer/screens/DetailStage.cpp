@@ -17,7 +17,7 @@
 #include "observer/WatchingBackground.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "resources/TessSprite.h"
 #include "resources/sound/QeSoundManager.h"
 

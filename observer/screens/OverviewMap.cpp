@@ -23,7 +23,7 @@
 #include "model/records/BattleActionSet.h"
 #include "observer/screens/WatchingFrame.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "resources/QeResourceManager.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/kit/ButtonProperty.h"

@@ -18,7 +18,7 @@
 #include "observer/screens/OverviewMap.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "resources/QeResourceManager.h"
 #include "resources/TessSprite.h"
 #include "ui/kit/TessTweenButton.h"

@@ -14,7 +14,7 @@
 #include "observer/screens/WatchedStatusIconPanel.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "resources/sound/QeSoundManager.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "match/presentation/result/PlayerInformation.h"
 #include "model/records/MatchEnumExtensions.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include "observer/screens/AreaFieldEffect.h"
 #include "observer/screens/WatchedStatusIcon.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "resources/QeResourceManager.h"
 #include "resources/TessSprite.h"
 

@@ -22,7 +22,7 @@
 #include "observer/screens/WatchedPlayerLists.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "observer/session/SpectatorLogProcess.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/kit/TessTweenButton.h"

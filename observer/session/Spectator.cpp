@@ -3,7 +3,7 @@
 #include "match/state/IngameProgress.h"
 #include "model/records/MatchStartRecords.h"
 #include "observer/session/SpectateEventManager.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "observer/session/SpectatorLogProcess.h"
 
 #include <memory>

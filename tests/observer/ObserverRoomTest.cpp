@@ -20,7 +20,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "observer/session/SpectatorLogProcess.h"
 #include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"

@@ -20,7 +20,7 @@
 #include "observer/TargetPlayerRenderer.h"
 #include "observer/screens/WatchedStatusIcon.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "resources/TessSprite.h"
 #include "screens/WatchedPanelLayout.h"
 #include "session/SpectatorFixture.h"

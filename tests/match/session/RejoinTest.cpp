@@ -26,7 +26,7 @@
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "services/QeGameManager.h"
 #include "startup/steps/StartComponents.h"
 #include "support/ApiOnTestServer.h"

@@ -8,7 +8,7 @@
 #include "data/tables/SkillDB.h"
 #include "model/records/FieldCharacter.h"
 #include "observer/screens/WatchedStatusIcon.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

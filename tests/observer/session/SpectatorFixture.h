@@ -9,7 +9,7 @@
 #include "model/records/MatchStartRecords.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

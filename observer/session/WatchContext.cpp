@@ -1,4 +1,4 @@
-#include "observer/session/SpectatorContext.h"
+#include "observer/session/WatchContext.h"
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
